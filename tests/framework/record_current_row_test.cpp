@@ -586,17 +586,12 @@ TEST_P(ListedKeyForm, DeleteAndModifyActOnlyOnARowTheFormShowsWhole) {
 
   TypeOver(key, QString::fromUtf8(c.typed));
   ASSERT_EQ(key->currentText(), QLatin1String(c.b));
-  ASSERT_TRUE(key->view()->isVisible());  // the list is dropped down
+  // Typing drops no list down that would take the click meant for Delete.
+  ASSERT_FALSE(key->view()->isVisible());
   const QString shown = Boxes(form);
   EXPECT_EQ(shown == b, c.follows) << shown.toStdString();
 
-  // The first click only closes the list.
-  ClickOnScreen(&form->Picture7);
-  EXPECT_FALSE(key->view()->isVisible());
-  EXPECT_TRUE(boxes().shown().empty());
-  ASSERT_EQ(Boxes(form), shown);
-
-  // The second reaches Delete: B is asked about only while the form shows B whole.
+  // One click reaches Delete: B is asked about only while the form shows B whole.
   if (shown == b)
     boxes().expect(kQuestion, QStringLiteral("Confirm Delete"), vbYesNo + vbQuestion, vbNo);
   else
@@ -622,7 +617,6 @@ TEST_P(ListedKeyForm, DeleteAndModifyActOnlyOnARowTheFormShowsWhole) {
 
   // And Delete, answered Yes, deletes B and nothing else.
   TypeOver(key, QString::fromUtf8(c.typed));
-  ClickOnScreen(&form->Picture7);
   boxes().expect(kQuestion, vbYes);
   ClickOnScreen(&form->Picture7);
   EXPECT_EQ(boxes().pending(), 0);

@@ -40,6 +40,7 @@
 #include "billing/outpatient/frmBill.h"
 #include "billing/outpatient/frmCancelBill.h"
 #include "data/schema.h"
+#include "framework/typedproposals.h"
 #include "framework/vbform.h"
 #include "globals.h"
 #include "masters/frmAddDoctorDetail.h"
@@ -390,9 +391,33 @@ void moreOf(Tour& tour, VbForm* form, const QString& name) {
   closePopups();
 }
 
+// Every box of the form that completes, with the first letter of its first entry typed: where the
+// list of what the keys propose lies. The box is emptied again after its picture.
+void shootProposals(Tour& tour, VbForm* form, const QString& name) {
+  int n = 0;
+  for (QComboBox* box : form->findChildren<QComboBox*>()) {
+    ++n;
+    if (!box->isVisible() || !box->isEnabled() || !box->isEditable() || box->count() == 0) continue;
+    const QString start = box->itemText(0).trimmed().left(1);
+    if (start.isEmpty()) continue;
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, start);
+    wait(100);
+    const TypedProposals* typed = TypedProposalsOf(box);
+    if (typed && typed->IsShown())
+      tour.shoot(form->FormWindow(), name + QStringLiteral("-typed-%1").arg(n));
+    else
+      say(QStringLiteral("  box %1: \"%2\" typed lists nothing beside it").arg(n).arg(start));
+    closePopups();
+    box->setEditText(QString());
+  }
+}
+
 // A card the menu does not open: as it loads, then with a record shown.
 void shootCard(Tour& tour, DetailCard* card, const QString& name, const QString& typed) {
   tour.shoot(card->FormWindow(), name + QStringLiteral("-load"));
+  shootProposals(tour, card, name);
   if (typed.isEmpty()) {
     card->cmbDrName.setCurrentIndex(0);
   } else {
@@ -526,6 +551,7 @@ int runTour(Tour& tour) {
     const QString name = shotName(index++, form);
     tour.shoot(form->FormWindow(), name);
     moreOf(tour, form, name);
+    shootProposals(tour, form, name);
     closeForm(form);
   }
   shootOtherForms(tour, index);

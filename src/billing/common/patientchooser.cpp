@@ -14,6 +14,7 @@
 #include "data/columns.h"
 #include "framework/databaseerror.h"
 #include "framework/keyfilters.h"
+#include "framework/typedproposals.h"
 #include "platform/vbruntime.h"
 
 // The patient's identifier leads the rows of both patient tables.

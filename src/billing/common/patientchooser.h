@@ -35,7 +35,7 @@
 // raises PatientForgotten.
 //
 // What the keys propose is listed in a short list of its own (TypedProposals,
-// framework/keyfilters.h): the identifiers that begin with the text typed, the one proposed first
+// framework/typedproposals.h): the identifiers that begin with the text typed, the one proposed first
 // and highlighted, placed clear of the doctor box and of every other box a click would go to. It
 // takes neither the mouse nor the keyboard, so a click on the doctor box lands there at once, and
 // the focus leaving the patient box confirms the identifier typed; a click on one of its entries

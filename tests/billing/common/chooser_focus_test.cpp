@@ -17,6 +17,7 @@
 #include "billing/labxray/testbillform.h"
 #include "billing/outpatient/frmBill.h"
 #include "framework/keyfilters.h"
+#include "framework/typedproposals.h"
 #include "framework/vbform.h"
 #include "globals.h"
 #include "support/fixture.h"
