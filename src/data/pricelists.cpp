@@ -22,6 +22,22 @@ const TableRead& TestPricesRead(BillKind kind) {
   return kind == BillKind::XRay ? XRayTestsSortedRead() : LabTestsRead();
 }
 
+std::vector<TestPrice> TestPrices(const std::shared_ptr<Connection>& con, BillKind kind) {
+  Recordset rs;
+  rs.Open(TestPricesRead(kind), con, adOpenStatic, adLockReadOnly);
+  std::vector<TestPrice> prices;
+  prices.reserve(std::size_t(rs.RecordCount()));
+  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+    if (kind == BillKind::XRay)
+      prices.push_back({.description = rs.Fields(X::Description).toText(),
+                        .adultAmount = rs.Fields(X::AdultAmount),
+                        .childrenAmount = rs.Fields(X::ChildrenAmount)});
+    else
+      prices.push_back({.description = rs.Fields(L::Description).toText(), .amount = rs.Fields(L::Amount)});
+  }
+  return prices;
+}
+
 LabTest ReadLabTest(const Recordset& rs) {
   return LabTest{rs.Fields(L::Description).toText(), rs.Fields(L::Amount).toText()};
 }

@@ -3,6 +3,8 @@
 // SettingsXRay, one row per x-ray test with its adult and children amounts. Both are keyed by
 // the description; the amounts are stored as the text typed.
 #include <QString>
+#include <memory>
+#include <vector>
 
 #include "data/billnumbers.h"
 #include "data/columns.h"
@@ -16,6 +18,18 @@ const TableRead& XRayTestsRead();
 const TableRead& XRayTestsSortedRead();
 // The tests of a laboratory or x-ray bill and their prices, sorted by description.
 const TableRead& TestPricesRead(BillKind kind);
+
+// One test of a bill's price list: its name as stored, blanks around it included, and its prices
+// as the list holds them: a laboratory test's amount, or an x-ray test's amounts for adults and
+// for children. The prices of the other kind are left without a value.
+struct TestPrice {
+  QString description;
+  Value amount = {};
+  Value adultAmount = {}, childrenAmount = {};
+};
+// The price list of a laboratory or x-ray bill, in TestPricesRead's order, read once, read only.
+// Raises DbError when the table cannot be read.
+std::vector<TestPrice> TestPrices(const std::shared_ptr<Connection>& con, BillKind kind);
 
 struct LabTest {
   QString description, amount;

@@ -23,6 +23,22 @@ bool gTrying = false;
 
 QChar charOf(int keyAscii) { return QChar(char16_t(keyAscii & 0xFFFF)); }
 
+// The search text in the case the keys typed it. The completion puts the proposed item's own text
+// in the box, so what stands before the key just typed is in the item's case, not the clerk's.
+// While the box shows that item, or a beginning of it, the keys' own case is taken for as much of
+// it as they typed. `shown` is the box's text before the key, `typed` and `item` what the last
+// completion remembered.
+QString inTypedCase(const QString& searchText, const QString& shown, const QString& typed, const QString& item) {
+  if (typed.isEmpty() || !item.startsWith(shown)) return searchText;
+  const qsizetype n = std::min(typed.size(), searchText.size() - 1);
+  if (QStringView(typed).left(n).compare(QStringView(searchText).left(n), Qt::CaseInsensitive) != 0)
+    return searchText;
+  return typed.left(n) + searchText.sliced(n);
+}
+
+// What a combo box's last completion remembered (inTypedCase): the keys typed and the item proposed.
+const char* const kTypedKeys = "halvionTypedKeys";
+
 // The filters' view of a plain state.
 struct StateBox {
   TextBoxState& s;
@@ -42,17 +58,20 @@ struct StateBox {
   }
   void setSelLength(int v) { s.selLength = std::clamp(v, 0, int(s.text.size()) - s.selStart); }
   void dropDown(bool open) { s.popupOpen = open; }
-  bool selectString(const QString& prefix) {
-    qsizetype found = -1;
+  bool selectString(const QString& searchText) {
+    const QString wanted = inTypedCase(searchText, s.text, s.typed, s.typedItem);
+    qsizetype found = s.items.indexOf(wanted);
     for (qsizetype i = 0; i < s.items.size() && found < 0; ++i)
-      if (s.items[i].compare(prefix, Qt::CaseInsensitive) == 0) found = i;
+      if (s.items[i].compare(wanted, Qt::CaseInsensitive) == 0) found = i;
     for (qsizetype i = 0; i < s.items.size() && found < 0; ++i)
-      if (s.items[i].startsWith(prefix, Qt::CaseInsensitive)) found = i;
+      if (s.items[i].startsWith(wanted, Qt::CaseInsensitive)) found = i;
     if (found < 0) return false;
     s.text = s.items[found];
     s.listIndex = int(found);
     s.selStart = 0;
     s.selLength = int(s.text.size());
+    s.typed = wanted;
+    s.typedItem = s.text;
     return true;
   }
 };
@@ -108,12 +127,19 @@ struct ComboBox : LineBox {
     if (!open)
       if (TypedProposals* typed = TypedProposalsOf(c)) typed->Close();
   }
-  bool selectString(const QString& prefix) {
-    int i = c->findText(prefix, Qt::MatchFixedString);
-    if (i < 0) i = c->findText(prefix, Qt::MatchStartsWith);
+  bool selectString(const QString& searchText) {
+    const QStringList last = c->property(kTypedKeys).toStringList();
+    const QString wanted = last.size() == 2 ? inTypedCase(searchText, e->text(), last[0], last[1]) : searchText;
+    // A long KeyList answers the first search through its hashes and walks its texts for the others.
+    int i = c->findText(wanted, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (i < 0) i = c->findText(wanted, Qt::MatchFixedString);
+    if (i < 0) i = c->findText(wanted, Qt::MatchStartsWith);
     if (i < 0) return false;
+    const QString item = c->itemText(i);
+    // A paste tried key by key on the handler is no typing: the box is put back after it.
+    if (!gTrying) c->setProperty(kTypedKeys, QStringList{wanted, item});
     c->setCurrentIndex(i);
-    if (e->text() != c->itemText(i)) e->setText(c->itemText(i));
+    if (e->text() != item) e->setText(item);
     return true;
   }
 };
@@ -146,9 +172,10 @@ int autoComplete(Box& box, int KeyAscii, bool AllowFreeText) {
     }
     if (search) {
       box.dropDown(true);
-      // The entry that is the search text itself (case ignored) comes before the first one that
-      // only begins with it: else an entry that begins a longer one listed before it (OP1 after
-      // OP17, whose patient's name sorts first) could never be proposed.
+      // The entry that is the text typed, in the keys' own case, comes first, then one that is it
+      // in another case, then the first that only begins with it: else an entry that begins a
+      // longer one listed before it (OP1 after OP17, whose patient's name sorts first), or one of
+      // two that differ in case alone ("cbc" beside "CBC"), could never be proposed.
       if (box.selectString(searchText)) {
         box.setSelStart(int(searchText.size()));
         box.setSelLength(int(box.text().size() - searchText.size()));

@@ -24,11 +24,18 @@ struct TextBoxState {
   bool popupOpen = false;
   QStringList items;  // the combo box's list
   int listIndex = -1; // the list item the text was completed from; -1 once the text is set
+  // What the keys typed, in their own case, and the item the completion proposed for it: the
+  // box shows the item's case, and these keep the clerk's (see AutoCompleteKeyPress).
+  QString typed;
+  QString typedItem;
 };
 
-// Type-ahead completion from the combo box's list: the first item that is the typed text, else
-// the first that begins with it, case ignored either way; the completed tail selected. Returns
-// the key to keep: 0, or 13 for Enter.
+// Type-ahead completion from the combo box's list: the first item that is the text typed, in the
+// case it was typed; else the first that is it in another case; else the first that begins with
+// it, case ignored; the completed tail selected. A proposed item shows in its own case, but while
+// the box still shows it (or a beginning of it) the next search takes the case of the keys typed,
+// so that of two items that differ in case alone ("cbc", "CBC") each is reached by typing it
+// whole. Returns the key to keep: 0, or 13 for Enter.
 int AutoCompleteKeyPress(TextBoxState& combo, int KeyAscii, bool AllowFreeText);
 void ShowComboDropDown(TextBoxState& combo);
 // Letters A-Z, a-z and backspace pass; anything else becomes 0 and the caret goes to the end.

@@ -230,13 +230,16 @@ QString KeyList::Text(int row) const {
   return withText(row, [](auto text) { return toQString(text); });
 }
 
-int KeyList::FirstExact(QStringView text) const { return exact(text, false); }
+int KeyList::FirstExact(QStringView text) const { return exact(text, false, false); }
 
-int KeyList::LastExact(QStringView text) const { return exact(text, true); }
+int KeyList::LastExact(QStringView text) const { return exact(text, true, false); }
 
-int KeyList::exact(QStringView text, bool last) const {
-  const auto tag = quint8(hashOf(text));
-  const auto rowWhere = [this, tag, last](auto matches) {
+int KeyList::exact(QStringView text, bool last, bool wholeText) const {
+  // A row's tag is its key's: its text, in a trimmed list without the blanks around it. A row whose
+  // whole text is `text` has the key `text` trimmed, and so its tag.
+  const auto tag = quint8(hashOf(wholeText && trimmed_ ? trimBlanks(text) : text));
+  const auto rowWhere = [this, tag, last, wholeText](auto matches) {
+    const auto rowMatches = [&](int row) { return wholeText ? withText(row, matches) : withKey(row, matches); };
     // The tags are scanned as bytes (memchr, memrchr); only the rows whose tag agrees are compared.
     const quint8* tags = tags_.data();
     const quint8* end = tags + tags_.size();
@@ -245,7 +248,7 @@ int KeyList::exact(QStringView text, bool last) const {
         const auto* at = static_cast<const quint8*>(memrchr(tags, tag, before));
         if (!at) break;
         const int row = int(at - tags);
-        if (withKey(row, matches)) return row;
+        if (rowMatches(row)) return row;
         before = std::size_t(row);
       }
       return -1;
@@ -254,7 +257,7 @@ int KeyList::exact(QStringView text, bool last) const {
       at = static_cast<const quint8*>(std::memchr(at, tag, std::size_t(end - at)));
       if (!at) break;
       const int row = int(at - tags);
-      if (withKey(row, matches)) return row;
+      if (rowMatches(row)) return row;
     }
     return -1;
   };
@@ -283,11 +286,11 @@ QModelIndexList KeyList::match(const QModelIndex& start, int role, const QVarian
     return QAbstractListModel::match(start, role, value, hits, flags);
   const Qt::CaseSensitivity cs = flags & Qt::MatchCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
   const bool exactText = type == Qt::MatchFixedString;
-  // A combo box's findText(text, MatchFixedString | MatchCaseSensitive): the first row holding
-  // exactly that text, found through the hashes. FirstExact compares untrimmed texts only in a
-  // list that is not trimmed.
-  if (exactText && !trimmed_ && hits == 1 && start.row() == 0 && cs == Qt::CaseSensitive) {
-    const int row = FirstExact(value.toString());
+  // A combo box's findText(text, MatchFixedString | MatchCaseSensitive), the completion's first
+  // search on every key: the first row holding exactly that text, blanks and case counting, found
+  // through the hashes in a trimmed list too.
+  if (exactText && hits == 1 && start.row() == 0 && cs == Qt::CaseSensitive) {
+    const int row = exact(value.toString(), false, true);
     return row < 0 ? QModelIndexList() : QModelIndexList{index(row, 0)};
   }
   const QString wanted = value.toString();

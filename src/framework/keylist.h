@@ -11,6 +11,7 @@
 //   ids->LastExact(Trim(text))                             // the last one
 //   combo->findText(prefix, Qt::MatchStartsWith)          // answered by KeyList::match
 //   combo->findText(text, Qt::MatchFixedString)           // and this, case ignored or not, untrimmed
+//                                                         // (with MatchCaseSensitive, through the hashes)
 //
 // A million bill numbers are read each time a cancellation form opens, and every fresh page of
 // memory costs a fault on its first write. So a row takes only its text's bytes (one a character
@@ -57,8 +58,8 @@ public:
   // The type-ahead's searches run over the buffer, with the model's answers: the rows from
   // `start` whose text starts with the value (MatchStartsWith) or is the value (MatchFixedString,
   // compared as QString::compare does, the stored blanks counting), case ignored unless
-  // MatchCaseSensitive; findText's case-sensitive exact search in a list that is not trimmed goes
-  // through the hashes. Every other search is the model's usual one.
+  // MatchCaseSensitive; findText's case-sensitive exact search goes through the hashes. Every other
+  // search is the model's usual one.
   QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
                         Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
@@ -74,7 +75,8 @@ private:
   void removeLast();
   bool sameKey(int a, int b) const;
   quint32 keyHash(int row) const;
-  int exact(QStringView text, bool last) const;
+  // The first (or last) row whose key is `text`, or with wholeText whose text is, blanks counting.
+  int exact(QStringView text, bool last, bool wholeText) const;
 
   bool trimmed_;
   // The texts, one after another: bytes while every text is ASCII, UTF-16 from the first that is not.

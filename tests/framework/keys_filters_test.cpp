@@ -73,6 +73,49 @@ TEST_F(KeyFilters, CompletionFollowsTheTypedPrefix) {
   }
 }
 
+// Two items that differ in case alone are each reached by typing them whole: the box shows the
+// proposed item in its own case, but the next search takes the keys' own.
+TEST_F(KeyFilters, CompletionTakesTheCaseTypedBeforeAnotherCaseBeforeABeginning) {
+  const struct {
+    const char* what;
+    QStringList items;
+    const char* keys;  // typed one by one from an empty box; '<' is Backspace
+    const char* text;
+    int listIndex;
+  } cases[] = {
+      {"typed whole in its case, listed second", {"CBC", "cbc"}, "cbc", "cbc", 1},
+      {"typed whole in its case, listed first", {"CBC", "cbc"}, "CBC", "CBC", 0},
+      {"listed the other way round", {"cbc", "CBC"}, "CBC", "CBC", 1},
+      {"in neither case: the first in another case", {"cbc", "CBC"}, "cBc", "cbc", 0},
+      {"in another case before one that only begins with it", {"cbc x", "CBC"}, "cbc", "CBC", 1},
+      {"a beginning: the first that begins with it, case ignored", {"CBC", "cbc"}, "cb", "CBC", 0},
+      {"none in its case: a beginning before one in another case", {"Chest", "cbc x"}, "CBC", "cbc x", 1},
+      {"the keys' case kept over Backspace", {"CBC", "cbc"}, "cbC<c", "cbc", 1},
+      {"and over the selected tail dropped", {"CBC", "cbc"}, "cb<<bc", "cbc", 1},
+      {"a wrong key empties the box: typing begins afresh", {"CBC", "cbc"}, "cbx" "CBC", "CBC", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextBoxState s = box("", 0, 0, c.items);
+    for (const char* k = c.keys; *k; ++k) AutoCompleteKeyPress(s, *k == '<' ? 8 : *k, false);
+    EXPECT_EQ(s.text, QString::fromLatin1(c.text));
+    EXPECT_EQ(s.listIndex, c.listIndex);
+    EXPECT_EQ(s.selStart + s.selLength, s.text.size());
+  }
+
+  // The box set to another item meanwhile (picked from the list): its own case is the text typed.
+  TextBoxState s = box("", 0, 0, {"cbc", "CBC"});
+  for (char k : {'c', 'b'}) AutoCompleteKeyPress(s, k, false);
+  ASSERT_EQ(s.text, "cbc");
+  s.text = QStringLiteral("CBC");
+  s.selStart = 2;
+  s.selLength = 1;
+  s.listIndex = 1;
+  AutoCompleteKeyPress(s, 'C', false);
+  EXPECT_EQ(s.text, "CBC");
+  EXPECT_EQ(s.listIndex, 1);
+}
+
 TEST_F(KeyFilters, CompletionRemembersTheItemItCameFrom) {
   TextBoxState s = box("", 0, 0);
   AutoCompleteKeyPress(s, 'f', false);

@@ -285,9 +285,10 @@ struct RenameCase {
   // rowid), or nullptr where Save refuses with the duplicate message.
   std::vector<std::pair<const char*, const char*>> renames;
   // Typed as the key of a new row: the second row's key in another case (nullptr: the key has
-  // no case), and the message Save gives: the duplicate one, or the next check's where case counts.
+  // no case); what fills the form's other required boxes; the keys stored after Save.
   const char* newInOtherCase = nullptr;
-  const char* newRefusal = nullptr;
+  std::function<void(RecordForm*)> fillRest = nullptr;
+  const char* newKeys = nullptr;
 };
 
 inline void PrintTo(const RenameCase& c, std::ostream* os) { *os << c.name; }
@@ -301,7 +302,14 @@ std::vector<RenameCase> RenameForms() {
        // Letters only: no blank can be typed into the name.
        {{"tumba", "tumba|kip"}, {"Tumbo", "Tumbo|kip"}, {"kip", nullptr}, {"Kip", "Kip|kip"}},
        // The login matches the name as typed: another case is another user.
-       "KIP", "Please Fill the Password"},
+       "KIP",
+       [](RecordForm* f) {
+         auto* user = static_cast<frmAddNewUser*>(f);
+         TypeOver(user->txtPassword, QStringLiteral("pw"));
+         TypeOver(user->txtConfirmPassword, QStringLiteral("pw"));
+         ChooseOption(user->Option1[1]);
+       },
+       "tumbo|kip|KIP"},
       {"doctor",
        {"INSERT INTO SettingDrDetails(DoctorID, FirstName) VALUES ('Dr.Amina', 'Amina'), ('Dr.Kofi', 'Kofi')"},
        "SettingDrDetails", "DoctorID", opener<frmAddDoctorDetail>(),
@@ -311,9 +319,9 @@ std::vector<RenameCase> RenameForms() {
         {"Dr.amina", "Dr.amina|Dr.Kofi"},
         {"Dr.Amina  ", "Dr.Amina  |Dr.Kofi"},  // its own name, blanks and all
         {" Dr.Kofi ", nullptr},
-        {"dr.kofi", nullptr},
-        {"DR.KOFI ", nullptr}},
-       "dr.KOFI ", "Please Select the Another Doctor Id\r\nThis Doctor ID Already Assigned"},
+        {"dr.kofi", "dr.kofi|Dr.Kofi"},  // another doctor's name in another case
+        {"DR.KOFI ", "DR.KOFI |Dr.Kofi"}},
+       "dr.KOFI ", nullptr, "Dr.Amina|Dr.Kofi|dr.KOFI "},
       {"employee", {employee("7", "Ravi"), employee("8", "Meena")}, "SettingsEmployeeDetails", "EmployeeID",
        opener<frmAddEmployeeDetail>(),
        [](RecordForm* f) { return &static_cast<frmAddEmployeeDetail*>(f)->txtEmployeeID; }, "Address",
@@ -323,13 +331,20 @@ std::vector<RenameCase> RenameForms() {
       {"laboratory", {"INSERT INTO SettingsLab VALUES ('abc', '10'), ('CBC', '200')"}, "SettingsLab", "Description",
        opener<frmAddLabDetails>(),
        [](RecordForm* f) { return &static_cast<frmAddLabDetails*>(f)->cmbPatientID; }, "Amount", kName,
-       {{"Albumin", "Albumin|CBC"}, {"Abc", "Abc|CBC"}, {"abc ", "abc |CBC"}, {" CBC  ", nullptr}, {"cbc", nullptr}},
-       " Cbc", kName},
+       {{"Albumin", "Albumin|CBC"}, {"Abc", "Abc|CBC"}, {"abc ", "abc |CBC"}, {" CBC  ", nullptr}, {"cbc", "cbc|CBC"}},
+       " Cbc", [](RecordForm* f) { TypeOver(static_cast<frmAddLabDetails*>(f)->txtPassword, QStringLiteral("90")); },
+       "abc|CBC| Cbc"},
       {"xray", {"INSERT INTO SettingsXRay VALUES ('Chest', '300', '150'), ('Skull', '400', '200')"}, "SettingsXRay",
        "Description", opener<frmAddXRayDetails>(),
        [](RecordForm* f) { return &static_cast<frmAddXRayDetails*>(f)->txtUserName; }, "ChildrenAmount", kName,
-       {{"Chest PA", "Chest PA|Skull"}, {"chest", "chest|Skull"}, {"Skull ", nullptr}, {"skull", nullptr}},
-       "SKULL", kName},
+       {{"Chest PA", "Chest PA|Skull"}, {"chest", "chest|Skull"}, {"Skull ", nullptr}, {"skull", "skull|Skull"}},
+       "SKULL",
+       [](RecordForm* f) {
+         auto* xray = static_cast<frmAddXRayDetails*>(f);
+         TypeOver(xray->txtPassword, QStringLiteral("450"));
+         TypeOver(xray->txtConfirmPassword, QStringLiteral("220"));
+       },
+       "Chest|Skull|SKULL"},
   };
 }
 
@@ -368,8 +383,7 @@ TEST_P(RenamingRecordForm, ModifyCorrectsTheKeyUnlessAnotherRowHoldsIt) {
       EXPECT_EQ(keys(), QString::fromUtf8(after));
       EXPECT_EQ(text(key), QString::fromUtf8(typed));
     } else {
-      // Compared trimmed (case ignored but for the user names), as for a new row; nothing is
-      // written.
+      // Compared trimmed, case counting, as for a new row; nothing is written.
       boxes().expect(QString::fromUtf8(c.duplicate), QStringLiteral("Warning"), vbCritical);
       Click(form->Picture9);
       EXPECT_EQ(mode(), "edit");
@@ -394,21 +408,20 @@ std::vector<RenameCase> LetteredKeyForms() {
   return forms;
 }
 
-TEST_P(LetteredKeyForm, ANewRowMayNotTakeAnotherRowsKeyInAnotherCase) {
+TEST_P(LetteredKeyForm, ANewRowMayTakeAnotherRowsKeyInAnotherCase) {
   const RenameCase& c = GetParam();
   for (const QString& sql : c.setUp) exec(sql);
   ASSERT_NE(openForm(c.open), nullptr);
-  const QString before = snapshot(QLatin1String(c.table));
   Click(form->Picture5);
   QWidget* key = c.keyBox(form);
   TypeOver(key, QString::fromUtf8(c.newInOtherCase));
-  boxes().expect(QString::fromUtf8(c.newRefusal));
+  if (c.fillRest) c.fillRest(form);
+  boxes().expect(kSaved, QStringLiteral("Update Info"), vbExclamation);
   Click(form->Picture9);
   EXPECT_EQ(boxes().pending(), 0);
-  EXPECT_EQ(mode(), "edit");
+  EXPECT_EQ(mode(), "browse");
   EXPECT_EQ(text(key), QString::fromUtf8(c.newInOtherCase));  // the box as the clerk typed it
-  Click(form->Picture10);
-  EXPECT_EQ(snapshot(QLatin1String(c.table)), before);
+  EXPECT_EQ(keys(), QString::fromUtf8(c.newKeys));
 }
 
 TEST_P(RenamingRecordForm, ARowAnotherProgramChangedIsStillTheOneSavedAndOneItDeletedIsNotWritten) {

@@ -60,7 +60,7 @@ TEST_F(XRayTest, SaveChecksInOrderAndComparesRowsSavedSinceAnEmptyLoad) {
   const struct {
     const char* description;
     bool refused;
-  } next[] = {{"Chest", true}, {"Chest  ", true}, {"chest", true}, {"Knee", false}};  // case ignored
+  } next[] = {{"Chest", true}, {"Chest  ", true}, {"chest", false}};  // case counts
   for (const auto& n : next) {
     SCOPED_TRACE(n.description);
     PressKey(form->txtUserName, Qt::Key_A, Qt::ControlModifier);
@@ -78,16 +78,21 @@ TEST_F(XRayTest, SaveChecksInOrderAndComparesRowsSavedSinceAnEmptyLoad) {
       Click(form->Picture9);
     }
   }
-  EXPECT_EQ(table(), " Chest =300/0|Knee=250/100");
+  EXPECT_EQ(table(), " Chest =300/0|chest=250/100");
 
-  // An edit may not take another test's description, in any case.
+  // An edit may not take another test's description; in another case it is a description of its own.
   Click(form->Picture1);
   Click(form->Picture6);
-  TypeOver(form->txtUserName, QStringLiteral("kNEE"));
+  TypeOver(form->txtUserName, QStringLiteral("chest "));
   boxes().expect(kDuplicate, QStringLiteral("Warning"), vbCritical);
   Click(form->Picture9);
   EXPECT_EQ(mode(form), "edit");
-  EXPECT_EQ(table(), " Chest =300/0|Knee=250/100");
+  EXPECT_EQ(table(), " Chest =300/0|chest=250/100");
+  TypeOver(form->txtUserName, QStringLiteral("CHEST"));
+  boxes().expect(kSaved, QStringLiteral("Update Info"), vbExclamation);
+  Click(form->Picture9);
+  EXPECT_EQ(mode(form), "browse");
+  EXPECT_EQ(table(), "CHEST=300/0|chest=250/100");
 }
 
 TEST_F(XRayTest, TheBarWalksTheTableOrderWhileTheListIsSorted) {

@@ -6,7 +6,6 @@
 #include "billing/common/billpictures.h"
 #include "billing/common/billprint.h"
 #include "billing/labxray/testbillstore.h"
-#include "data/columns.h"
 #include "data/doctors.h"
 #include "data/patients.h"
 #include "data/pricelists.h"
@@ -21,9 +20,6 @@
 namespace {
 // A test bill's patient is an in-patient or an out-patient: both rows begin with the same columns.
 namespace patient = cols::SettingsOutPatient;
-// The tests' names lead both price lists.
-constexpr int kTestName = cols::SettingsLab::Description;
-static_assert(kTestName == int(cols::SettingsXRay::Description));
 static_assert(int(patient::Age) == int(cols::SettingsInPatient::Age) &&
               int(patient::Sex) == int(cols::SettingsInPatient::Sex) && int(patient::Address) == int(cols::SettingsInPatient::Address) &&
               int(patient::Location) == int(cols::SettingsInPatient::Location));
@@ -111,16 +107,15 @@ std::vector<MenuPicture> TestBillForm::MenuPictures() {
 }
 
 void TestBillForm::LoadMenuForm() {
-  // Read only: the bill looks its prices up in it and never writes the price list.
-  if (!RunDatabaseStep(*this, [this] { PriceRecordset.Open(TestPricesRead(BillKindOf(kind_)), gCon); })) return;
-  if (closeWhenEmpty(PriceRecordset.RecordCount() == 0, QStringLiteral("Please add the Description Details First")))
-    return;
+  // Read once, read only: the bill looks its prices up in what it read here and never writes the
+  // price list.
+  if (!RunDatabaseStep(*this, [this] { prices_ = TestPrices(gCon, BillKindOf(kind_)); })) return;
+  if (closeWhenEmpty(prices_.empty(), QStringLiteral("Please add the Description Details First"))) return;
   {
     const QSignalBlocker blocker(cmbDescription);
     // The price list keeps a name as it was typed, blanks around it included; the bill offers,
     // matches and bills the name itself.
-    for (PriceRecordset.MoveFirst(); !PriceRecordset.Eof(); PriceRecordset.MoveNext())
-      cmbDescription.addItem(Trim(PriceRecordset.Fields(kTestName).toText()));
+    for (const TestPrice& test : prices_) cmbDescription.addItem(Trim(test.description));
     cmbDescription.setCurrentIndex(-1);
     cmbDescription.setEditText(QString());
   }
@@ -173,13 +168,13 @@ void TestBillForm::cmbDescription_Change() {
   const QString wanted = Trim(cmbDescription.currentText());
   // A text that names no test must not be billed at the price of the test chosen before it.
   testChosen_ = false;
-  if (wanted.isEmpty() || PriceRecordset.State() != adStateOpen) return;
-  for (PriceRecordset.MoveFirst(); !PriceRecordset.Eof(); PriceRecordset.MoveNext()) {
-    if (Trim(PriceRecordset.Fields(kTestName).toText()) != wanted) continue;
-    const int column = kind_ == TestBillKind::Lab ? int(cols::SettingsLab::Amount)
-                       : IsXRayAdult(PatientAge)  ? int(cols::SettingsXRay::AdultAmount)
-                                                  : int(cols::SettingsXRay::ChildrenAmount);
-    TestAmount = PriceRecordset.Fields(column);
+  if (wanted.isEmpty()) return;
+  // Trimmed names compared exactly, case counting: "cbc" and "CBC" are two tests, each at its price.
+  for (const TestPrice& test : prices_) {
+    if (Trim(test.description) != wanted) continue;
+    TestAmount = kind_ == TestBillKind::Lab ? test.amount
+                 : IsXRayAdult(PatientAge)  ? test.adultAmount
+                                            : test.childrenAmount;
     testChosen_ = true;
     return;
   }

@@ -13,12 +13,14 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <memory>
+#include <vector>
 
 #include "billing/common/billchrome.h"
 #include "billing/common/billsheet.h"
 #include "billing/labxray/testbillkind.h"
 #include "billing/common/patientchooser.h"
 #include "data/bills.h"
+#include "data/pricelists.h"
 #include "framework/imagebutton.h"
 #include "framework/menuform.h"
 #include "platform/ado.h"
@@ -58,8 +60,6 @@ public:
   QString PatientAddress;
   QString PatientLocation;
 
-  Recordset PriceRecordset;
-
   void Picture1_Click();  // add
   void Picture2_Click();  // print
   void Picture3_Click();  // clear
@@ -86,6 +86,7 @@ private:
   TestBillKind kind_;
   BillCaptions captions_{this};
   std::unique_ptr<PatientChooser> chooser_;
+  std::vector<TestPrice> prices_;  // the price list, as read at load
   bool testChosen_ = false;  // TestAmount belongs to the test the combo box shows
 };
 

@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "labxray_support.h"
 
@@ -116,6 +118,67 @@ TEST_F(TestBillFormTest, ATestStoredWithBlanksAroundItsNameIsBilledUnderTheNameI
     const QStringList line = QString::fromLatin1(c.line).split('|');
     EXPECT_EQ(rows(QStringLiteral("SELECT Description, Amount FROM ") + (c.xray ? "XRayPrintDetails" : "LabPrintDetails")),
               QStringList{line[1] + '|' + line[2]});
+  }
+}
+
+// Two tests whose names differ in case alone are two tests: each, typed whole in its own case or
+// picked, is proposed as it is named and billed at its own price, on the list, on the paper and in
+// the stored line. The price list lists CBC before cbc and Hand before HAND (the rows' order).
+TEST_F(TestBillFormTest, TestsWhoseNamesDifferInCaseAloneAreEachBilledAtTheirOwnPrice) {
+  exec("INSERT INTO SettingsLab(Description, Amount) VALUES ('cbc', '90');"
+       "INSERT INTO SettingsXRay(Description, AdultAmount, ChildrenAmount) VALUES ('HAND', '350', '210');");
+  const struct {
+    bool xray;
+    const char* typed;  // typed whole, or nullptr to pick `name` from the list
+    const char* name;   // the test proposed and billed
+    const char* amount;
+    const char* printed;
+  } cases[] = {
+      {false, "cbc", "cbc", "90", "90.00"},        {false, "CBC", "CBC", "150", "150.00"},
+      {false, nullptr, "cbc", "90", "90.00"},      {false, nullptr, "CBC", "150", "150.00"},
+      {false, "Cbc", "CBC", "150", "150.00"},      // in neither case: the first listed
+      {true, "HAND", "HAND", "350", "350.00"},     {true, "Hand", "Hand", "300", "300.00"},
+      {true, nullptr, "HAND", "350", "350.00"},    {true, nullptr, "Hand", "300", "300.00"},
+      {true, "hand", "Hand", "300", "300.00"},
+  };
+  for (const auto& c : cases) {
+    const QString name = QString::fromLatin1(c.name);
+    SCOPED_TRACE((c.typed ? std::string("typed ") + c.typed : std::string("picked ") + c.name) +
+                 (c.xray ? " x-ray" : " lab"));
+    ResetForms();
+    exec("DELETE FROM LabPrintDetails; DELETE FROM XRayPrintDetails");
+    TestBillForm* f = c.xray ? static_cast<TestBillForm*>(open<frmXRayBillReport>())
+                             : static_cast<TestBillForm*>(open<frmLabBillReport>());
+    ASSERT_TRUE(f);
+    TypeKeys(f->cmbPatientName, "IP10");  // aged 8: the adults' price
+    f->cmbDescription.setFocus();
+    if (c.typed)
+      TypeKeys(f->cmbDescription, QString::fromLatin1(c.typed));
+    else
+      PickEntry(&f->cmbDescription, f->cmbDescription.findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    EXPECT_EQ(f->cmbDescription.currentText(), name);
+    Click(f->Picture1);
+    const QString description = QString::fromLatin1(c.xray ? "XRay-" : "") + name;
+    const QString amount = QString::fromLatin1(c.amount);
+    EXPECT_EQ(rowsOf(&f->List), QStringList{"01|" + description + '|' + amount});
+    expectPrintAndSave();
+    Click(f->Picture2);
+    // The paper's line: the test's name, and right of it the amount, printed figure by figure
+    // from the right.
+    const auto sheets = printer().Sheets();
+    ASSERT_FALSE(sheets.empty());
+    const std::vector<PrintedItem>& sheet = sheets.back();
+    const auto named = std::find_if(sheet.begin(), sheet.end(), [&](const PrintedItem& i) { return i.text == description; });
+    ASSERT_NE(named, sheet.end());
+    std::vector<PrintedItem> figures;
+    std::copy_if(sheet.begin(), sheet.end(), std::back_inserter(figures),
+                 [&](const PrintedItem& i) { return i.y == named->y && i.x > named->x; });
+    std::sort(figures.begin(), figures.end(), [](const PrintedItem& a, const PrintedItem& b) { return a.x < b.x; });
+    QString printed;
+    for (const PrintedItem& figure : figures) printed += figure.text;
+    EXPECT_EQ(printed, QString::fromLatin1(c.printed));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Description, Amount FROM ") + (c.xray ? "XRayPrintDetails" : "LabPrintDetails")),
+              QStringList{description + '|' + amount});
   }
 }
 
