@@ -5,6 +5,7 @@
 
 #include "billing/common/reportrows.h"
 #include "data/bills.h"
+#include "framework/billlists.h"
 #include "framework/databaseerror.h"
 #include "framework/twips.h"
 #include "globals.h"
@@ -156,10 +157,8 @@ void BillCancelForm::LoadMenuForm() {
 }
 
 void BillCancelForm::fillBillNumbers() {
-  // A million bills over ten years: only their numbers are listed, in the table's order, read from
-  // the index of the numbers; a look-up reads its bill alone. Showing the list runs no look-up.
-  bills_ = ShowKeyList(&cmbBillNumber,
-                       ReadKeyListInTableOrder(gCon, ValidBillNumbersRead(config_.kind), kBillNumberColumn, false));
+  // Only the numbers are listed; a look-up reads its bill alone. Showing the list runs no look-up.
+  bills_ = ShowKeyList(&cmbBillNumber, ValidBillNumbers(gCon, config_.kind));
 }
 
 void BillCancelForm::Picture2_Click() { CloseForm(); }

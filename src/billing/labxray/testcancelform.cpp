@@ -1,8 +1,8 @@
 #include "billing/labxray/testcancelform.h"
 
 #include "billing/labxray/testbillstore.h"
-#include "framework/keylist.h"
 #include "data/bills.h"
+#include "framework/billlists.h"
 #include "framework/databaseerror.h"
 #include "framework/twips.h"
 #include "globals.h"
@@ -67,29 +67,12 @@ std::vector<MenuPicture> TestCancelForm::MenuPictures() {
 }
 
 void TestCancelForm::LoadMenuForm() {
-  // Ten years of bill lines, read once: each number is listed where its bill's first line stands
-  // (the order SELECT DISTINCT gives), and only where each bill's lines are is kept; a search
-  // reads its bill's lines.
-  const TableRead linesRead = ValidBillsRead(BillKindOf(kind_));
-  auto numbers = std::make_unique<KeyList>(false);
-  std::vector<LineRun> runs;
-  const bool read = RunDatabaseStep(*this, [&] {
-    const qsizetype lines = RowsAtMost(gCon, linesRead);
-    numbers->Reserve(lines);
-    runs.reserve(std::size_t(lines));
-    ReadColumnText(gCon, linesRead, kBillNumberColumn, [&](const char* no, int size, qint64 rowid) {
-      const int bill = numbers->AppendUtf8Distinct(no, size, rowid);
-      LineRun* last = runs.empty() ? nullptr : &runs.back();
-      if (last && last->bill == bill && rowid > last->first &&
-          quint64(rowid) - quint64(last->first) == quint64(last->lines))
-        ++last->lines;
-      else
-        runs.push_back({bill, 1, rowid});
-    });
-  });
-  if (!read) return;
-  lineRuns_ = std::move(runs);
-  bills_ = ShowKeyList(&cmbBillNumber, std::move(numbers));
+  // Each number is listed once, and only where each bill's lines are is kept; a search reads its
+  // bill's lines.
+  TestBillNumbers valid;
+  if (!RunDatabaseStep(*this, [&] { valid = ValidTestBillNumbers(gCon, BillKindOf(kind_)); })) return;
+  lines_ = std::move(valid.lines);
+  bills_ = ShowKeyList(&cmbBillNumber, std::move(valid.numbers));
 }
 
 bool TestCancelForm::readBill(const QString& number) {
@@ -97,13 +80,9 @@ bool TestCancelForm::readBill(const QString& number) {
   List.clear();
   shownLines_.clear();
   int lines = 0;
-  const int bill = bills_->FirstExact(number);
-  std::vector<qint64> rowids;
-  for (const LineRun& run : lineRuns_)
-    if (run.bill == bill)
-      for (int i = 0; i < run.lines; ++i) rowids.push_back(run.first + i);
   // The bill's own lines alone: these are what a cancellation marks.
-  const std::vector<StoredTestLine> read = ReadTestBillLines(gCon, BillKindOf(kind_), rowids);
+  const std::vector<StoredTestLine> read =
+      ReadTestBillLines(gCon, BillKindOf(kind_), lines_.Of(bills_->FirstExact(number)));
   std::vector<qint64> shown;
   for (const StoredTestLine& line : read) {
     if (line.billNo != number) continue;

@@ -12,7 +12,7 @@
 #include "billing/common/billcancellation.h"
 #include "billing/common/billchrome.h"
 #include "billing/labxray/testbillkind.h"
-#include "framework/keylist.h"
+#include "framework/billlists.h"
 #include "framework/imagebutton.h"
 #include "framework/menuform.h"
 
@@ -50,14 +50,7 @@ private:
   BillCaptions captions_{this};
   // The rowids of the lines the last search showed, which a cancellation marks.
   std::vector<qint64> shownLines_;
-  // The valid bills' lines as runs of rowids one after another (a bill's lines are saved
-  // together), in the table's order; `bill` is the bill's row in the number list.
-  struct LineRun {
-    int bill;
-    int lines;
-    qint64 first;
-  };
-  std::vector<LineRun> lineRuns_;
+  TestBillLines lines_;  // where each listed bill's lines are
   KeyList* bills_ = nullptr;  // the combo box's list of the valid bill numbers, owned by it
   // Last of the members: gone before the boxes it looks up and cancels through.
   BillCancellation cancellation_;
