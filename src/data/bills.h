@@ -154,7 +154,7 @@ std::vector<StoredTestLine> ReadTestBillLines(const std::shared_ptr<Connection>&
 int CancelTestBill(const std::shared_ptr<Connection>& con, BillKind kind, const std::vector<qint64>& lines,
                    const QString& billNo);
 
-// The reads the cancellations open their bill recordsets on.
+// The reads behind the numbers the cancellations list, which they are given by kind of bill.
 // The bills not cancelled, every row in the table's order, as a cancellation lists them.
 TableRead ValidBillsRead(BillKind kind);
 // The same bills of an out- or in-patient kind in the order of their numbers, which an index of

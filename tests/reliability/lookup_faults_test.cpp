@@ -1,6 +1,8 @@
 // A look-up the database fails, with the file held by another process: the patient a bill is for
 // and the bill a cancellation is for. The clerk is told the database's error, never that the
 // patient or the bill is not there, and the text typed stays in the box for the next try.
+#include "billing/inpatient/frmCancelInBill.h"
+#include "billing/labxray/testcancelform.h"
 #include "billing/outpatient/billform.h"
 #include "billing/outpatient/frmCancelBill.h"
 #include "faults.h"
@@ -31,39 +33,130 @@ TEST_F(LookupFaultTest, APatientLookedUpWhileTheFileIsHeldIsADatabaseErrorAndThe
   EXPECT_EQ(boxes().shown().size(), 1u);
 }
 
-class CancelLookupFaultTest : public HalvionTest {};
+// Every kind of bill has its cancellation, and each looks a bill number up the same way. The
+// kind's table holds bill 3 (a test bill has two lines) and bill 8.
+struct CancelControls {
+  QComboBox* number = nullptr;
+  QLineEdit* patientName = nullptr;
+  ImageButton* cancel = nullptr;
+};
 
-TEST_F(CancelLookupFaultTest, ABillLookedUpWhileTheFileIsHeldIsADatabaseErrorAndTheNumberStays) {
-  exec("INSERT INTO OutPatientPrintDetails VALUES "
-       "(3, '2026-12-08', '100', '', '', '', '50', '', '', '150', 'ABC', 'OP17', 'Available')");
+template <class F>
+CancelControls showCancellation() {
+  F* f = ShowForm<F>();
+  if (!f) return {};
+  return {&f->cmbBillNumber, &f->txtPatientName, &f->Picture1};
+}
+
+template <class F>
+bool cancellationLoaded() {
+  return LoadedForm<F>() != nullptr;
+}
+
+enum class AtCancel { StillHeld, Released };
+
+struct CancelLookupCase {
+  const char* name;
+  const char* table;
+  const char* bills;      // the table's rows
+  const char* cancelled;  // each row's number and status once bill 3 is cancelled
+  CancelControls (*show)();
+  bool (*loaded)();
+  bool staysOpen;  // after a cancellation
+  AtCancel atCancel;
+};
+void PrintTo(const CancelLookupCase& c, std::ostream* os) { *os << c.name; }
+
+class CancelLookupFaultTest : public HalvionTest, public ::testing::WithParamInterface<CancelLookupCase> {};
+
+// Another process holds the whole file while the number is typed: the look-up says "Database
+// Error" and the number stays. Cancel looks it up again. Still held, the clerk is told "Database
+// Error" again and nothing else: never that no bill is selected, and nothing is written. Let go,
+// Cancel finds the bill the number names, asks, and cancels it and nothing else.
+TEST_P(CancelLookupFaultTest, ABillLookedUpWhileTheFileIsHeldIsADatabaseErrorAndCancelLooksItUpAgain) {
+  const CancelLookupCase& c = GetParam();
+  const QString table = QString::fromLatin1(c.table);
+  exec(QStringLiteral("INSERT INTO %1 VALUES %2").arg(table, QString::fromLatin1(c.bills)));
   gCon = openDb();
-  auto* f = ShowForm<frmCancelBill>();
-  ASSERT_NE(f, nullptr);
+  const CancelControls f = c.show();
+  ASSERT_NE(f.number, nullptr);
+  const QString before = DatabaseDump(dbPath());
   {
     LockHolder lock(dbPath(), true);
     ASSERT_TRUE(lock.held());
     boxes().expect(kDatabaseError, QStringLiteral("Database Error"), vbCritical);
-    TypeKeys(f->cmbBillNumber, "3");
+    TypeKeys(*f.number, "3");
     EXPECT_EQ(boxes().pending(), 0) << "the failed look-up was not reported";
-    EXPECT_EQ(f->cmbBillNumber.currentText(), "3");
-    EXPECT_EQ(f->txtPatientName.text(), "");
-    // Cancel looks the number up again, and says what failed once more, not that no bill is
-    // selected.
-    boxes().expect(kDatabaseError, QStringLiteral("Database Error"), vbCritical);
-    Click(f->Picture1);
-    EXPECT_EQ(boxes().pending(), 0);
+    EXPECT_EQ(f.number->currentText(), "3");
+    EXPECT_EQ(f.patientName->text(), "");
+    if (c.atCancel == AtCancel::StillHeld) {
+      boxes().expect(kDatabaseError, QStringLiteral("Database Error"), vbCritical);
+      Click(*f.cancel);
+      EXPECT_EQ(boxes().pending(), 0);
+      EXPECT_EQ(boxes().shown().size(), 2u) << boxes().prompts().join(u'|').toStdString();
+      EXPECT_EQ(f.number->currentText(), "3");
+    }
   }
-  // The file free again, Cancel finds the bill the number names and asks about it.
+  if (c.atCancel == AtCancel::StillHeld) {
+    EXPECT_EQ(DatabaseDump(dbPath()), before);
+    EXPECT_TRUE(c.loaded());
+    return;
+  }
   boxes().expect(QStringLiteral("Do you Wish to Cancel ( Delete ) the Current Bill"), QStringLiteral("Warning"),
-                 vbCritical + vbYesNo, vbNo);
-  Click(f->Picture1);
+                 vbCritical + vbYesNo, vbYes);
+  boxes().expect(QStringLiteral("Record Deleted ! Bill Cancelled "), QString(), vbInformation);
+  Click(*f.cancel);
   EXPECT_EQ(boxes().pending(), 0);
-  EXPECT_EQ(f->txtPatientName.text(), "ABC");
-  // The same number typed again is found.
-  TypeOver(f->cmbBillNumber, "3");
-  EXPECT_EQ(f->txtPatientName.text(), "ABC");
-  EXPECT_EQ(f->txtTotal.text(), "150");
-  EXPECT_EQ(boxes().shown().size(), 3u);
+  EXPECT_EQ(boxes().shown().size(), 3u) << boxes().prompts().join(u'|').toStdString();
+  EXPECT_EQ(c.loaded(), c.staysOpen);
+  // Bill 3 is cancelled, every line of it; made "Available" again, the file is as it was.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(BillNo || ':' || BillDelete, ',')"
+                                   " FROM (SELECT BillNo, BillDelete FROM %1 ORDER BY rowid)")
+                       .arg(table)),
+            QString::fromLatin1(c.cancelled));
+  exec(QStringLiteral("UPDATE %1 SET BillDelete = 'Available'").arg(table));
+  EXPECT_EQ(DatabaseDump(dbPath()), before);
 }
+
+std::vector<CancelLookupCase> CancelLookupCases() {
+  const CancelLookupCase kinds[] = {
+      {"OutPatient", "OutPatientPrintDetails",
+       "(3, '2026-12-08', '100', '', '', '', '50', '', '', '150', 'ABC', 'OP17', 'Available'),"
+       "(8, '2026-12-09', '40', '', '', '', '', '', '', '40', 'Dev', 'OP18', 'Available')",
+       "3:Deleted,8:Available",
+       showCancellation<frmCancelBill>, cancellationLoaded<frmCancelBill>, false, {}},
+      {"InPatient", "InPatientPrintDetails",
+       "(3, '2026-12-08', '1000', '', '', '', '', '', '', '', '', '', '1000', 'Ravi', 'IP10', 'Available', NULL),"
+       "(8, '2026-12-09', '', '', '', '', '', '', '', '', '', '70', '70', 'Meena', 'IP11', 'Available', NULL)",
+       "3:Deleted,8:Available",
+       showCancellation<frmCancelInBill>, cancellationLoaded<frmCancelInBill>, true, {}},
+      {"Laboratory", "LabPrintDetails",
+       "(3, '2026-12-08', 'CBC', '150', '0', '155', '155', 'Tara', 'OP21', 'Available'),"
+       "(8, '2026-12-09', 'Urine', '20', '0', '20', '20', 'Noor', 'OP22', 'Available'),"
+       "(3, '2026-12-08', 'Sugar', '5', '0', '155', '155', 'Tara', 'OP21', 'Available')",
+       "3:Deleted,8:Available,3:Deleted",
+       showCancellation<frmCancelLabBill>, cancellationLoaded<frmCancelLabBill>, false, {}},
+      {"XRay", "XRayPrintDetails",
+       "(3, '2026-12-08', 'XRay-Chest', '400', '0', '700', '700', 'Ravi', 'IP10', 'Available'),"
+       "(8, '2026-12-09', 'XRay-Hand', '300', '0', '300', '300', 'Uma', 'OP23', 'Available'),"
+       "(3, '2026-12-08', 'XRay-Hand', '300', '0', '700', '700', 'Ravi', 'IP10', 'Available')",
+       "3:Deleted,8:Available,3:Deleted",
+       showCancellation<frmCancelXRayBill>, cancellationLoaded<frmCancelXRayBill>, false, {}},
+  };
+  std::vector<CancelLookupCase> cases;
+  for (const CancelLookupCase& kind : kinds)
+    for (const AtCancel at : {AtCancel::StillHeld, AtCancel::Released}) {
+      cases.push_back(kind);
+      cases.back().atCancel = at;
+    }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cancellations, CancelLookupFaultTest, ::testing::ValuesIn(CancelLookupCases()),
+                         [](const auto& info) {
+                           return std::string(info.param.name) +
+                                  (info.param.atCancel == AtCancel::StillHeld ? "_StillHeldAtCancel"
+                                                                              : "_ReleasedBeforeCancel");
+                         });
 
 }  // namespace

@@ -1,21 +1,18 @@
 #include "billing/common/billcancelform.h"
 
-#include <QFocusEvent>
 #include <QSignalBlocker>
 #include <algorithm>
 
 #include "billing/common/reportrows.h"
 #include "data/bills.h"
+#include "framework/billlists.h"
 #include "framework/databaseerror.h"
-#include "framework/keyfilters.h"
 #include "framework/twips.h"
 #include "globals.h"
 #include "platform/msgbox.h"
 #include "platform/system.h"
 
 namespace {
-
-const QString kSelectBill = QStringLiteral("Please select the Bill Number");
 
 constexpr double kCaptionLeft = 3120;
 constexpr double kBoxLeft = 5280;
@@ -34,7 +31,7 @@ const BillCancelConfig& BillCancelConfigOf(BillKind kind) {
       .hidden = {},
       .boxesDisabled = false,
       .comboInserts = true,
-      .cancelNeedsShownNumber = true,
+      .cancels = BillCancellation::Acts::OnTheBillNamed,
       .errorIcon = vbOKOnly,
       .staysOpen = false,
       .billNoTop = 840,
@@ -61,7 +58,7 @@ const BillCancelConfig& BillCancelConfigOf(BillKind kind) {
       .hidden = {5, 6},
       .boxesDisabled = true,
       .comboInserts = false,
-      .cancelNeedsShownNumber = false,
+      .cancels = BillCancellation::Acts::OnTheLastBillFound,
       .errorIcon = vbCritical,
       .staysOpen = true,
       .billNoTop = 1080,
@@ -83,7 +80,12 @@ const BillCancelConfig& BillCancelConfigOf(BillKind kind) {
 
 BillCancelForm::BillCancelForm(BillKind kind)
     : MenuForm({.caption = QString::fromLatin1(BillCancelConfigOf(kind).caption), .height = 9795, .width = 11745}),
-      config_(BillCancelConfigOf(kind)) {
+      config_(BillCancelConfigOf(kind)),
+      cancellation_(cmbBillNumber, txtPatientID, config_.cancels,
+                    {.read = [this](const QString& number) { return readBill(number); },
+                     .cancel = [this](const QString&) { return CancelBill(gCon, config_.kind, locatedRow_); },
+                     .writeFailed = [this](const DbError& e) { MsgBox(e.Description(), config_.errorIcon); },
+                     .cancelled = [this] { afterCancel(); }}) {
   setObjectName(QString::fromLatin1(config_.formName));
 
   // The bill's values are shown, never edited: nothing typed here would be saved.
@@ -141,11 +143,6 @@ BillCancelForm::BillCancelForm(BillKind kind)
   SetUpHoverHolder(Label3);
 }
 
-BillCancelForm::~BillCancelForm() {
-  // The box outlives this destructor's body: it must not run the look-up of a form half gone.
-  cmbBillNumber.removeEventFilter(this);
-}
-
 std::vector<MenuPicture> BillCancelForm::MenuPictures() {
   return OkCancelPictures(&Picture1, &Picture2, &Label3, &Picture11,
                           QStringLiteral("Select the Bill Number that you wish to Cancel!"));
@@ -155,114 +152,44 @@ void BillCancelForm::LoadMenuForm() {
   connect(&Picture1, &ImageButton::Click, this, &BillCancelForm::Picture1_Click);
   connect(&Picture2, &ImageButton::Click, this, &BillCancelForm::Picture2_Click);
   connect(&DTPicker1, &QDateEdit::dateChanged, this, &BillCancelForm::DTPicker1_Change);
-  QComboBox* combo = &cmbBillNumber;
-  WireKeyPress(combo, [combo](int& KeyAscii) { KeyAscii = AutoCompleteKeyPress(combo, KeyAscii, false); });
-  connect(combo, &QComboBox::editTextChanged, this, &BillCancelForm::cmbBillNumber_Change);
-  connect(combo, &QComboBox::activated, this, &BillCancelForm::cmbBillNumber_Change);
-  combo->installEventFilter(this);
 
   RunDatabaseStep(*this, [this] { fillBillNumbers(); });
 }
 
 void BillCancelForm::fillBillNumbers() {
-  // A million bills over ten years: only their numbers are listed, in the table's order, read from
-  // the index of the numbers; a look-up reads its bill alone. Showing the list runs no look-up.
-  bills_ = ShowKeyList(&cmbBillNumber,
-                       ReadKeyListInTableOrder(gCon, ValidBillNumbersRead(config_.kind), kBillNumberColumn, false));
-}
-
-bool BillCancelForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &cmbBillNumber && event->type() == QEvent::FocusOut &&
-      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-    cmbBillNumber_Change();
-  return MenuForm::eventFilter(watched, event);
+  // Only the numbers are listed; a look-up reads its bill alone. Showing the list runs no look-up.
+  bills_ = ShowKeyList(&cmbBillNumber, ValidBillNumbers(gCon, config_.kind));
 }
 
 void BillCancelForm::Picture2_Click() { CloseForm(); }
 
 void BillCancelForm::DTPicker1_Change() { RefuseFutureBillDate(DTPicker1); }
 
-void BillCancelForm::cmbBillNumber_Change() {
-  const QString text = cmbBillNumber.currentText();
-  if (!bills_ || Trim(text).isEmpty()) return;
+bool BillCancelForm::readBill(const QString& number) {
   // The first listed bill of that number, as it now stands; a bill that is no longer there is not
-  // found. One that cannot be read is told as the failed read it is, not as a bill not there: the
-  // clerk's number stays in the box to try again.
-  const int listed = bills_->FirstExact(text);
-  std::optional<StoredBill> bill;
-  unread_ = false;
-  if (listed >= 0) {
-    try {
-      bill = ReadBill(gCon, config_.kind, bills_->RowId(listed));
-    } catch (const DbError&) {
-      unread_ = true;
-      ShowDatabaseError();
-    }
-  }
-  if (!bill) {
-    // The boxes keep the bill shown before, but it is no longer one a Cancel may touch.
-    located_.reset();
-    locatedBillNo_.clear();
-    return;
-  }
-  const StoredBill& shown = *bill;
-  txtPatientName.setText(shown.patientName);
-  txtPatientID.setText(shown.patientId);
-  for (std::size_t i = 0; i < Text1.size() && i < shown.amounts.size(); ++i) Text1[i].setText(shown.amounts[i]);
-  if (const std::optional<QDate> day = StoredDay(shown.date)) {
+  // found.
+  const int listed = bills_ ? bills_->FirstExact(number) : -1;
+  if (listed < 0) return false;
+  const std::optional<StoredBill> bill = ReadBill(gCon, config_.kind, bills_->RowId(listed));
+  if (!bill) return false;
+  txtPatientName.setText(bill->patientName);
+  txtPatientID.setText(bill->patientId);
+  for (std::size_t i = 0; i < Text1.size() && i < bill->amounts.size(); ++i) Text1[i].setText(bill->amounts[i]);
+  if (const std::optional<QDate> day = StoredDay(bill->date)) {
     // The bill's own date, shown as it is stored: it is never checked against today here.
     const QSignalBlocker blocker(DTPicker1);
     DTPicker1.setDate(*day);
   }
-  txtTotal.setText(shown.total);
-  located_ = bills_->RowId(listed);
-  locatedBillNo_ = text;
+  txtTotal.setText(bill->total);
+  locatedRow_ = bills_->RowId(listed);
+  return true;
 }
 
-void BillCancelForm::Picture1_Click() {
-  // Only the bill the last look-up found: after a miss or a cancellation the boxes may still
-  // show a bill, but none is located and nothing may be written.
-  const auto shown = [this] {
-    return located_ && (!config_.cancelNeedsShownNumber ||
-                        (!txtPatientID.text().isEmpty() && cmbBillNumber.currentText() == locatedBillNo_));
-  };
-  // A number whose look-up the database failed is looked up again: told "select the bill" after
-  // "Database Error", the clerk would take a bill that is there for one that is not.
-  if (!shown() && unread_) {
-    cmbBillNumber_Change();
-    if (unread_) return;
-  }
-  if (!shown()) {
-    MsgBox(kSelectBill, vbCritical, QStringLiteral("Warning"));
-    cmbBillNumber.setFocus();
-    return;
-  }
-  if (MsgBox(QStringLiteral("Do you Wish to Cancel ( Delete ) the Current Bill"), vbCritical + vbYesNo,
-             QStringLiteral("Warning")) != vbYes)
-    return;
-  bool available = false;
-  try {
-    // A bill is cancelled once: its status is read again inside the transaction of the write,
-    // so that a bill another program cancelled since the look-up is not cancelled again. No
-    // message is shown while the transaction holds the database.
-    available = CancelBill(gCon, config_.kind, *located_);
-  } catch (const DbError& e) {
-    MsgBox(e.Description(), config_.errorIcon);
-    return;
-  }
-  if (!available) {
-    MsgBox(kSelectBill, vbCritical, QStringLiteral("Warning"));
-    cmbBillNumber.setFocus();
-    return;
-  }
-  located_.reset();
-  locatedBillNo_.clear();
-  MsgBox(QStringLiteral("Record Deleted ! Bill Cancelled "), vbInformation);
+void BillCancelForm::afterCancel() {
   if (!config_.staysOpen) {
     CloseForm();
     return;
   }
-
   // More bills may be cancelled: the list is read again without the one just cancelled.
   const QString shownNo = cmbBillNumber.currentText();
   try {

@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <deque>
-#include <optional>
 #include <vector>
 
+#include "billing/common/billcancellation.h"
 #include "billing/common/billchrome.h"
 #include "data/billnumbers.h"
 #include "framework/imagebutton.h"
@@ -26,9 +26,7 @@ struct BillCancelConfig {
   std::vector<std::size_t> hidden;    // amounts kept with the bill but never shown
   bool boxesDisabled;                 // the shown values are disabled rather than read-only
   bool comboInserts;                  // the bill number box keeps the default insert policy, not NoInsert
-  // Cancel acts only while the bill number box still shows the number the look-up found and the
-  // bill has a patient ID; otherwise the last bill found, whatever the box now shows.
-  bool cancelNeedsShownNumber;
+  BillCancellation::Acts cancels;  // which bill a Cancel acts on
   int errorIcon;     // the icon of a database error's message at Cancel
   bool staysOpen;    // after a cancellation: stay open, list the bills again; else close
 
@@ -47,7 +45,6 @@ class BillCancelForm : public MenuForm {
   Q_OBJECT
 public:
   explicit BillCancelForm(BillKind kind);
-  ~BillCancelForm() override;
 
   QComboBox cmbBillNumber{this};
   ImageButton Picture11{this, QStringLiteral("Picture11")};  // help
@@ -61,30 +58,31 @@ public:
   ImageButton Picture2{this, QStringLiteral("Picture2")};  // close
   QLabel Label3{this};                                     // the hover holder
 
-  void cmbBillNumber_Change();  // the look-up
-  void Picture1_Click();        // cancel
-  void Picture2_Click();        // close
+  void cmbBillNumber_Change() { cancellation_.LookUp(); }  // the look-up
+  void Picture1_Click() { cancellation_.Cancel(); }        // cancel
+  void Picture2_Click();                                    // close
 
   // Whether the last look-up found a bill that a Cancel would act on.
-  bool HasLocatedBill() const { return located_.has_value(); }
+  bool HasLocatedBill() const { return cancellation_.HasLocatedBill(); }
 
 protected:
   std::vector<MenuPicture> MenuPictures() override;
   void LoadMenuForm() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void DTPicker1_Change();
   void fillBillNumbers();
+  bool readBill(const QString& number);
+  void afterCancel();
 
   const BillCancelConfig& config_;
   BillCaptions captions_{this};
-  // The bill the last successful look-up found, read alone by its rowid from the list of the
-  // bills that were "Available" at load or at the last cancellation (their numbers, in the
-  // table's order): its row and its number as the combo box showed it. The boxes show what was
-  // read of it. A look-up that finds nothing, and a cancellation, forget it.
-  std::optional<qint64> located_;
-  bool unread_ = false;  // the last look-up failed in the database, not for want of the bill
-  QString locatedBillNo_;
   KeyList* bills_ = nullptr;  // the combo box's list, owned by it
+  // The row of the bill the last look-up found, read alone by its rowid from the list of the
+  // bills that were "Available" at load or at the last cancellation (their numbers, in the
+  // table's order). The boxes show what was read of it; the cancellation knows whether it is
+  // still the bill a Cancel acts on.
+  qint64 locatedRow_ = 0;
+  // Last of the members: gone before the boxes it looks up and cancels through.
+  BillCancellation cancellation_;
 };

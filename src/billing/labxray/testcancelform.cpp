@@ -1,15 +1,11 @@
 #include "billing/labxray/testcancelform.h"
 
-#include <QFocusEvent>
-
-#include "framework/keylist.h"
 #include "billing/labxray/testbillstore.h"
 #include "data/bills.h"
+#include "framework/billlists.h"
 #include "framework/databaseerror.h"
-#include "framework/keyfilters.h"
 #include "framework/twips.h"
 #include "globals.h"
-#include "platform/msgbox.h"
 #include "platform/system.h"
 #include "platform/vbruntime.h"
 
@@ -25,7 +21,15 @@ constexpr int kCaptionWidth = 1700;
 
 TestCancelForm::TestCancelForm(TestBillKind kind)
     : MenuForm({.caption = QString::fromLatin1(TestBillConfigOf(kind).cancelCaption),
-                .height = kFormHeight, .width = kFormWidth}), kind_(kind) {
+                .height = kFormHeight, .width = kFormWidth}),
+      kind_(kind),
+      cancellation_(cmbBillNumber, txtPatientID, BillCancellation::Acts::OnTheBillNamed,
+                    {.read = [this](const QString& number) { return readBill(number); },
+                     .cancel = [this](const QString& number) {
+                       return CancelTestBill(gCon, BillKindOf(kind_), shownLines_, number) > 0;
+                     },
+                     .writeFailed = [](const DbError&) { ShowDatabaseError(); },
+                     .cancelled = [this] { Picture2_Click(); }}) {
   SetUpHoverHolder(Label3);
 
   // The bill's values are shown, never typed: nothing typed here would be saved.
@@ -52,26 +56,9 @@ TestCancelForm::TestCancelForm(TestBillKind kind)
   MoveTwips(&Picture1, 4200, 8280, kBillButtonWidth, kBillButtonHeight);
   MoveTwips(&Picture2, 6240, 8280, kBillButtonWidth, kBillButtonHeight);
 
-  QComboBox* numbers = &cmbBillNumber;
-  WireKeyPress(numbers, [numbers](int& KeyAscii) { KeyAscii = AutoCompleteKeyPress(numbers, KeyAscii, false); });
-  connect(&cmbBillNumber, &QComboBox::editTextChanged, this, &TestCancelForm::Search);
-  connect(&cmbBillNumber, &QComboBox::activated, this, &TestCancelForm::Search);
-  cmbBillNumber.installEventFilter(this);
   connect(&DTPicker1, &QDateEdit::dateChanged, this, &TestCancelForm::DTPicker1_Change);
   connect(&Picture1, &ImageButton::Click, this, &TestCancelForm::Picture1_Click);
   connect(&Picture2, &ImageButton::Click, this, &TestCancelForm::Picture2_Click);
-}
-
-TestCancelForm::~TestCancelForm() {
-  // The box outlives this destructor's body: it must not run the search of a form half gone.
-  cmbBillNumber.removeEventFilter(this);
-}
-
-bool TestCancelForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &cmbBillNumber && event->type() == QEvent::FocusOut &&
-      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-    Search();
-  return MenuForm::eventFilter(watched, event);
 }
 
 std::vector<MenuPicture> TestCancelForm::MenuPictures() {
@@ -80,54 +67,25 @@ std::vector<MenuPicture> TestCancelForm::MenuPictures() {
 }
 
 void TestCancelForm::LoadMenuForm() {
-  // Ten years of bill lines, read once: each number is listed where its bill's first line stands
-  // (the order SELECT DISTINCT gives), and only where each bill's lines are is kept; a search
-  // reads its bill's lines.
-  const TableRead linesRead = ValidBillsRead(BillKindOf(kind_));
-  auto numbers = std::make_unique<KeyList>(false);
-  std::vector<LineRun> runs;
-  const bool read = RunDatabaseStep(*this, [&] {
-    const qsizetype lines = RowsAtMost(gCon, linesRead);
-    numbers->Reserve(lines);
-    runs.reserve(std::size_t(lines));
-    ReadColumnText(gCon, linesRead, kBillNumberColumn, [&](const char* no, int size, qint64 rowid) {
-      const int bill = numbers->AppendUtf8Distinct(no, size, rowid);
-      LineRun* last = runs.empty() ? nullptr : &runs.back();
-      if (last && last->bill == bill && rowid > last->first &&
-          quint64(rowid) - quint64(last->first) == quint64(last->lines))
-        ++last->lines;
-      else
-        runs.push_back({bill, 1, rowid});
-    });
-  });
-  if (!read) return;
-  lineRuns_ = std::move(runs);
-  bills_ = ShowKeyList(&cmbBillNumber, std::move(numbers));
+  // Each number is listed once, and only where each bill's lines are is kept; a search reads its
+  // bill's lines.
+  TestBillNumbers valid;
+  if (!RunDatabaseStep(*this, [&] { valid = ValidTestBillNumbers(gCon, BillKindOf(kind_)); })) return;
+  lines_ = std::move(valid.lines);
+  bills_ = ShowKeyList(&cmbBillNumber, std::move(valid.numbers));
 }
 
-void TestCancelForm::Search() {
-  const QString wanted = cmbBillNumber.currentText();
-  if (Trim(wanted).isEmpty() || !bills_ || bills_->Count() == 0) return;
+bool TestCancelForm::readBill(const QString& number) {
+  if (!bills_ || bills_->Count() == 0) return false;
   List.clear();
+  shownLines_.clear();
   int lines = 0;
-  const int bill = bills_->FirstExact(wanted);
-  std::vector<qint64> rowids;
-  for (const LineRun& run : lineRuns_)
-    if (run.bill == bill)
-      for (int i = 0; i < run.lines; ++i) rowids.push_back(run.first + i);
-  std::vector<StoredTestLine> read;
-  try {
-    // The bill's own lines alone: these are what a cancellation marks.
-    read = ReadTestBillLines(gCon, BillKindOf(kind_), rowids);
-  } catch (const DbError&) {
-    ShowDatabaseError();
-    shownBill_.clear();
-    shownLines_.clear();
-    return;
-  }
+  // The bill's own lines alone: these are what a cancellation marks.
+  const std::vector<StoredTestLine> read =
+      ReadTestBillLines(gCon, BillKindOf(kind_), lines_.Of(bills_->FirstExact(number)));
   std::vector<qint64> shown;
   for (const StoredTestLine& line : read) {
-    if (line.billNo != wanted) continue;
+    if (line.billNo != number) continue;
     txtPatientName.setText(line.patientName);
     txtPatientID.setText(line.patientId);
     if (const auto date = line.date.toDate()) {
@@ -141,39 +99,8 @@ void TestCancelForm::Search() {
     txtTotal.setText(line.total);
     shown.push_back(line.rowid);
   }
-  shownBill_ = lines > 0 ? wanted : QString();
   shownLines_ = std::move(shown);
-}
-
-void TestCancelForm::Picture1_Click() {
-  const auto refuse = [this] {
-    MsgBox(QStringLiteral("Please select the Bill Number"), vbCritical, QStringLiteral("Warning"));
-    cmbBillNumber.setFocus();
-  };
-  // Only the bill the last search found, while the number box still names it, is cancelled.
-  if (txtPatientID.text().isEmpty() || shownBill_.isEmpty() || cmbBillNumber.currentText() != shownBill_) {
-    refuse();
-    return;
-  }
-  if (MsgBox(QStringLiteral("Do you Wish to Cancel ( Delete ) the Current Bill"), vbYesNo + vbCritical,
-             QStringLiteral("Warning")) != vbYes)
-    return;
-  int marked = 0;
-  try {
-    // The bill's lines are read again inside the transaction of the write: a bill another
-    // program cancelled or changed since the search is not cancelled (again). No message is shown
-    // while the transaction holds the database.
-    marked = CancelTestBill(gCon, BillKindOf(kind_), shownLines_, shownBill_);
-  } catch (const DbError&) {
-    ShowDatabaseError();
-    return;
-  }
-  if (marked == 0) {
-    refuse();
-    return;
-  }
-  MsgBox(QStringLiteral("Record Deleted ! Bill Cancelled "), vbInformation);
-  Picture2_Click();
+  return lines > 0;
 }
 
 void TestCancelForm::Picture2_Click() { CloseForm(); }

@@ -9,17 +9,16 @@
 #include <QTreeWidget>
 #include <vector>
 
+#include "billing/common/billcancellation.h"
 #include "billing/common/billchrome.h"
 #include "billing/labxray/testbillkind.h"
-#include "framework/keylist.h"
+#include "framework/billlists.h"
 #include "framework/imagebutton.h"
 #include "framework/menuform.h"
 
 class TestCancelForm : public MenuForm {
   Q_OBJECT
 public:
-  ~TestCancelForm() override;
-
   QLabel Label3{this};               // hover aid, hidden
   QComboBox cmbBillNumber{this};
   ImageButton Picture11{this, QStringLiteral("Picture11")};  // help icon
@@ -33,34 +32,28 @@ public:
   ImageButton Picture1{this, QStringLiteral("Picture1")};  // cancel the bill
   ImageButton Picture2{this, QStringLiteral("Picture2")};  // close
 
-  void Search();          // the bill search of the number combo box
-  void Picture1_Click();  // cancel
-  void Picture2_Click();  // close
+  void Search() { cancellation_.LookUp(); }            // the bill search of the number combo box
+  void Picture1_Click() { cancellation_.Cancel(); }  // cancel
+  void Picture2_Click();                              // close
 
 protected:
   explicit TestCancelForm(TestBillKind kind);
   std::vector<MenuPicture> MenuPictures() override;
   void LoadMenuForm() override;
   void ShockwaveFlash2_GotFocus() override { Picture2_Click(); }
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void DTPicker1_Change();
+  bool readBill(const QString& number);
 
   TestBillKind kind_;
   BillCaptions captions_{this};
-  QString shownBill_;  // the number the last search found; empty when none
   // The rowids of the lines the last search showed, which a cancellation marks.
   std::vector<qint64> shownLines_;
-  // The valid bills' lines as runs of rowids one after another (a bill's lines are saved
-  // together), in the table's order; `bill` is the bill's row in the number list.
-  struct LineRun {
-    int bill;
-    int lines;
-    qint64 first;
-  };
-  std::vector<LineRun> lineRuns_;
+  TestBillLines lines_;  // where each listed bill's lines are
   KeyList* bills_ = nullptr;  // the combo box's list of the valid bill numbers, owned by it
+  // Last of the members: gone before the boxes it looks up and cancels through.
+  BillCancellation cancellation_;
 };
 
 class frmCancelLabBill : public TestCancelForm {

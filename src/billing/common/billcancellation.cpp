@@ -1,0 +1,92 @@
+#include "billing/common/billcancellation.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "framework/databaseerror.h"
+#include "framework/keyfilters.h"
+#include "platform/ado.h"
+#include "platform/msgbox.h"
+#include "platform/vbruntime.h"
+
+BillCancellation::BillCancellation(QComboBox& cmbBillNumber, QLineEdit& txtPatientID, Acts acts, Steps steps,
+                                   QObject* parent)
+    : QObject(parent), number_(cmbBillNumber), patientId_(txtPatientID), acts_(acts), steps_(std::move(steps)) {
+  QComboBox* combo = &number_;
+  // The number is typed (and completed) in the box itself, which its wiring needs in place.
+  combo->setEditable(true);
+  WireKeyPress(combo, [combo](int& KeyAscii) { KeyAscii = AutoCompleteKeyPress(combo, KeyAscii, false); });
+  connect(combo, &QComboBox::editTextChanged, this, &BillCancellation::LookUp);
+  connect(combo, &QComboBox::activated, this, &BillCancellation::LookUp);
+  combo->installEventFilter(this);
+}
+
+bool BillCancellation::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &number_ && event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+    LookUp();
+  return QObject::eventFilter(watched, event);
+}
+
+void BillCancellation::LookUp() {
+  const QString text = number_.currentText();
+  if (Trim(text).isEmpty()) return;
+  // A bill that cannot be read is told as the failed read it is, not as a bill not there: the
+  // clerk's number stays in the box to try again.
+  located_.reset();
+  unread_ = false;
+  bool found = false;
+  try {
+    found = steps_.read(text);
+  } catch (const DbError&) {
+    unread_ = true;
+    ShowDatabaseError();
+  }
+  if (found) located_ = text;
+}
+
+bool BillCancellation::billShown() const {
+  if (!located_) return false;
+  return acts_ == Acts::OnTheLastBillFound || (!patientId_.text().isEmpty() && number_.currentText() == *located_);
+}
+
+void BillCancellation::refuse() {
+  MsgBox(QStringLiteral("Please select the Bill Number"), vbCritical, QStringLiteral("Warning"));
+  number_.setFocus();
+}
+
+void BillCancellation::Cancel() {
+  // A number whose look-up the database failed is looked up again; a second failure has said
+  // "Database Error" already, and that is all the clerk is told.
+  if (!billShown() && unread_) {
+    LookUp();
+    if (unread_) return;
+  }
+  // After a miss or a cancellation the boxes may still show a bill, but none is located and
+  // nothing may be written.
+  if (!billShown()) {
+    refuse();
+    return;
+  }
+  if (MsgBox(QStringLiteral("Do you Wish to Cancel ( Delete ) the Current Bill"), vbCritical + vbYesNo,
+             QStringLiteral("Warning")) != vbYes)
+    return;
+  bool cancelled = false;
+  try {
+    // The bill is read again inside the transaction of the write, so that one another program
+    // cancelled or changed since the look-up is not cancelled (again). No message is shown while
+    // the transaction holds the database.
+    cancelled = steps_.cancel(*located_);
+  } catch (const DbError& e) {
+    steps_.writeFailed(e);
+    return;
+  }
+  if (!cancelled) {
+    refuse();
+    return;
+  }
+  located_.reset();
+  MsgBox(QStringLiteral("Record Deleted ! Bill Cancelled "), vbInformation);
+  steps_.cancelled();
+}
