@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "billing/common/billpictures.h"
-#include "billing/common/billprint.h"
+#include "billing/common/billprintsteps.h"
 #include "billing/labxray/testbillstore.h"
 #include "data/columns.h"
 #include "data/doctors.h"
@@ -229,49 +229,33 @@ BillSheet TestBillForm::sheet() const {
 }
 
 void TestBillForm::Picture2_Click() {
-  // Each box runs the program's events until it is answered; should they close this form, the
-  // click ends with its box.
-  const QPointer<TestBillForm> alive(this);
   if (TestBillConfigOf(kind_).serialRestartsAtPrint) SerialCounter = 0;
-  Money discount;
-  if (!ReadDiscount(txtDiscount.text(), discount)) {
-    MsgBox(QStringLiteral("Please select Correct Discount ! This is Invalid Discount"), vbCritical);
-    if (!alive) return;
-    txtDiscount.setFocus();
-    return;
-  }
-  txtTotal.setText(NetTotal(txtCTotal.text(), discount));
-  try {
-    SetUpBillPrinter();
-    if (List.topLevelItemCount() == 0) {
-      MsgBox(QStringLiteral("Please add the Amount"), vbCritical, QStringLiteral("Warning"));
-      return;
-    }
-    if (!Trim(cmbPatientName.currentText()).isEmpty() && !chooser_->HasPatient()) {
-      MsgBox(QString::fromLatin1(kNoPatient), vbCritical);
-      if (!alive) return;
-      cmbPatientName.setFocus();
-      return;
-    }
-    if (MsgBox(QStringLiteral("Do you wish to Print this Bill"), vbYesNo, QStringLiteral("Print")) != vbYes || !alive)
-      return;
-    if (BillPrinted) {
-      PrintBillSheet(sheet());
-      return;
-    }
-  } catch (const std::exception&) {
-    ShowPrinterNotReady();
-    return;
-  }
-  // The number shown was read when the bill was begun; the paper, the stored lines and the
-  // counter carry the one that is next now.
-  const NewBillPrinted done = PrintAndStoreNewBill({
-      .kind = BillKindOf(kind_),
-      .number = &Label2,
-      .printSheet = [this] { PrintBillSheet(sheet()); },
-      .toStore = [this] { return BillToStore{storedBill(), {}}; },
+  PrintBill({
+      .form = this,
+      .beforeSetUp = {[this]() -> std::optional<BillRefusal> {
+        Money discount;
+        if (!ReadDiscount(txtDiscount.text(), discount))
+          return BillRefusal{QStringLiteral("Please select Correct Discount ! This is Invalid Discount"), QString(),
+                             &txtDiscount};
+        txtTotal.setText(NetTotal(txtCTotal.text(), discount));
+        return std::nullopt;
+      }},
+      .setUpPrinter = [] { SetUpBillPrinter(); },
+      .hasRows = [this] { return List.topLevelItemCount() > 0; },
+      .patientNotChosen = [this] { return !Trim(cmbPatientName.currentText()).isEmpty() && !chooser_->HasPatient(); },
+      .patientBox = &cmbPatientName,
+      .stored = [this] { return BillPrinted; },
+      // The number shown was read when the bill was begun; the paper, the stored lines and the
+      // counter carry the one that is next now.
+      .newBill =
+          {
+              .kind = BillKindOf(kind_),
+              .number = &Label2,
+              .printSheet = [this] { PrintBillSheet(sheet()); },
+              .toStore = [this] { return BillToStore{storedBill(), {}}; },
+          },
+      .markStored = [this] { BillPrinted = true; },
   });
-  if (alive && done == NewBillPrinted::Stored) BillPrinted = true;
 }
 
 TestBillRecord TestBillForm::storedBill() const {
