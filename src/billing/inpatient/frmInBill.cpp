@@ -3,7 +3,6 @@
 #include "billing/common/billpictures.h"
 #include "billing/common/billprintsteps.h"
 #include "billing/inpatient/inbillstore.h"
-#include "data/columns.h"
 #include "data/doctors.h"
 #include "data/patients.h"
 #include "framework/databaseerror.h"
@@ -139,12 +138,13 @@ void frmInBill::LoadMenuForm() {
 }
 
 void frmInBill::patientChosen() {
-  txtPatientID.setText(chooser_->Field(cols::SettingsInPatient::FirstName));
-  PatientAddress = chooser_->Field(cols::SettingsInPatient::Address);
-  PatientLocation = chooser_->Field(cols::SettingsInPatient::Location);
-  PatientSex = chooser_->Field(cols::SettingsInPatient::Sex);
-  PatientAge = chooser_->Field(cols::SettingsInPatient::Age);
-  Text3.setText(chooser_->Field(cols::SettingsInPatient::Advance));
+  const ChosenPatient& patient = chooser_->Patient();
+  txtPatientID.setText(patient.name);
+  PatientAddress = patient.address;
+  PatientLocation = patient.location;
+  PatientSex = patient.sex;
+  PatientAge = patient.age;
+  Text3.setText(patient.advance);
 }
 
 void frmInBill::forgetPatient() {

@@ -19,14 +19,9 @@
 #include "platform/vbruntime.h"
 
 namespace {
-// A test bill's patient is an in-patient or an out-patient: both rows begin with the same columns.
-namespace patient = cols::SettingsOutPatient;
 // The tests' names lead both price lists.
 constexpr int kTestName = cols::SettingsLab::Description;
 static_assert(kTestName == int(cols::SettingsXRay::Description));
-static_assert(int(patient::Age) == int(cols::SettingsInPatient::Age) &&
-              int(patient::Sex) == int(cols::SettingsInPatient::Sex) && int(patient::Address) == int(cols::SettingsInPatient::Address) &&
-              int(patient::Location) == int(cols::SettingsInPatient::Location));
 
 const char* const kNoPatient = "Please Select the Patient Name First";
 const char* const kNoTest = "Please Select the Description First";
@@ -156,10 +151,11 @@ void TestBillForm::LoadMenuForm() {
 }
 
 void TestBillForm::patientChosen() {
-  PatientAddress = chooser_->Field(patient::Address);
-  PatientLocation = chooser_->Field(patient::Location);
-  PatientSex = chooser_->Field(patient::Sex);
-  PatientAge = chooser_->Field(patient::Age);
+  const ChosenPatient& patient = chooser_->Patient();
+  PatientAddress = patient.address;
+  PatientLocation = patient.location;
+  PatientSex = patient.sex;
+  PatientAge = patient.age;
 }
 
 void TestBillForm::forgetPatient() {

@@ -3,7 +3,6 @@
 #include "billing/common/billpictures.h"
 #include "billing/common/billprintsteps.h"
 #include "data/bills.h"
-#include "data/columns.h"
 #include "data/doctors.h"
 #include "data/patients.h"
 #include "framework/databaseerror.h"
@@ -17,9 +16,6 @@
 namespace {
 
 const QString kSelectPatient = QStringLiteral("Please Select the Patient Name First");
-
-// The out-patient's row kept for the print.
-namespace patient = cols::SettingsOutPatient;
 
 constexpr double kRowHeight = 330;
 
@@ -106,10 +102,10 @@ frmBill::frmBill() : MenuForm({.caption = QStringLiteral("                   Set
 
 frmBill::~frmBill() = default;
 
-QString frmBill::PatientAge() const { return chooser_->Field(patient::Age); }
-QString frmBill::PatientSex() const { return chooser_->Field(patient::Sex); }
-QString frmBill::PatientAddress() const { return chooser_->Field(patient::Address); }
-QString frmBill::PatientLocation() const { return chooser_->Field(patient::Location); }
+QString frmBill::PatientAge() const { return chooser_->Patient().age; }
+QString frmBill::PatientSex() const { return chooser_->Patient().sex; }
+QString frmBill::PatientAddress() const { return chooser_->Patient().address; }
+QString frmBill::PatientLocation() const { return chooser_->Patient().location; }
 
 void frmBill::PrepareControls() {
   rows_ = OutBillRows();
