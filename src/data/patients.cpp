@@ -73,6 +73,25 @@ void WritePatient(Recordset& rs, const Patient& p, bool withId) {
   rs.SetField(out::Location, p.location);
 }
 
+std::optional<ChosenPatient> ReadChosenPatient(const std::shared_ptr<Connection>& con, const QString& table,
+                                               qint64 rowid) {
+  const bool inPatient = table == cols::TableName(in::kTable);
+  if (!inPatient && table != cols::TableName(out::kTable))
+    throw DbError(adErrInvalidArgument, QStringLiteral("No patients are kept in ") + table);
+  Recordset rs;
+  rs.Open(RowByRowIdRead(table, rowid), con);
+  if (rs.Eof()) return std::nullopt;
+  ChosenPatient p;
+  p.id = rs.Fields(out::EmployeeID).toText();
+  p.name = rs.Fields(out::FirstName).toText();
+  p.sex = rs.Fields(out::Sex).toText();
+  p.age = rs.Fields(out::Age).toText();
+  p.address = rs.Fields(out::Address).toText();
+  p.location = rs.Fields(out::Location).toText();
+  if (inPatient) p.advance = rs.Fields(in::Advance).toText();
+  return p;
+}
+
 void MarkAdmitted(Recordset& rs) { rs.SetField(in::Discharged, QStringLiteral("No")); }
 
 bool IsAdmitted(const Recordset& rs) {

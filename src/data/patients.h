@@ -45,6 +45,17 @@ Patient ReadPatient(const Recordset& rs);
 // then and the identifier column is left as it is.
 void WritePatient(Recordset& rs, const Patient& patient, bool withId);
 
+// The patient a bill form chose, as the bill reads them: a row of either table, each value read by
+// its column's name ("" for no value). Only an in-patient holds an advance.
+struct ChosenPatient {
+  QString id, name, sex, age, address, location, advance;
+};
+// The row stored under `rowid` in `table`, one of the two patient tables as the reads above name
+// it, as the database holds it now; none when no row is stored there. Raises DbError, also for a
+// table that holds no patients.
+std::optional<ChosenPatient> ReadChosenPatient(const std::shared_ptr<Connection>& con, const QString& table,
+                                               qint64 rowid);
+
 // An in-patient row as admitted: exactly "No" in Discharged.
 void MarkAdmitted(Recordset& rs);
 // Whether the current in-patient row is admitted; any other value, NULL included, is not.

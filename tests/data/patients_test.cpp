@@ -60,4 +60,41 @@ TEST_F(PatientDataTest, AModifiedPatientKeepsItsIdentifierAndADischargeEndsTheAd
   EXPECT_FALSE(IsAdmitted(rs));
 }
 
+// The patient a bill form chose, read from either table by the columns' names: every value the
+// bill shows, prints or deducts, "" for none; only an in-patient holds an advance.
+TEST_F(PatientDataTest, AChosenPatientIsTheRowAsStoredNow) {
+  exec(QStringLiteral(
+      "INSERT INTO SettingsOutPatient (EmployeeID, FirstName, LastName, Sex, MobilePhone, HomePhone, DateOfBirth, Age,"
+      "  PagerNumber, Address, Location) VALUES"
+      "  ('OP5', 'Asha', 'Kumar', 'Female', '555', '556', '1990-01-01', '36', '557', '4 Lake Road', 'Pala');"
+      "INSERT INTO SettingsInPatient (EmployeeID, FirstName, LastName, Sex, MobilePhone, HomePhone, DateOfBirth, Age,"
+      "  PagerNumber, Address, Location, EmployeeType, Qualification, Discharged, Advance) VALUES"
+      "  ('IP7', 'Ravi', 'Menon', 'Male', '111', '112', '1980-02-02', '46', '113', '9 Hill Street', 'Kottayam',"
+      "   'x', 'y', 'No', 250.5),"
+      "  ('IP8', 'Sita', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)"));
+  const auto con = openDb();
+  const auto rowOf = [&](const char* table, const char* id) {
+    return con->QueryValue(QStringLiteral("SELECT rowid FROM %1 WHERE EmployeeID = '%2'").arg(table, id)).intValue();
+  };
+  const auto text = [](const std::optional<ChosenPatient>& p) {
+    if (!p) return QStringLiteral("none");
+    return QStringList{p->id, p->name, p->sex, p->age, p->address, p->location, p->advance}.join(u'|');
+  };
+  const QString out = QLatin1String(PatientTable(PatientTableKind::OutPatient));
+  const QString in = QLatin1String(PatientTable(PatientTableKind::InPatient));
+  EXPECT_EQ(text(ReadChosenPatient(con, out, rowOf("SettingsOutPatient", "OP5"))), "OP5|Asha|Female|36|4 Lake Road|Pala|");
+  EXPECT_EQ(text(ReadChosenPatient(con, in, rowOf("SettingsInPatient", "IP7"))),
+            "IP7|Ravi|Male|46|9 Hill Street|Kottayam|250.5");
+  EXPECT_EQ(text(ReadChosenPatient(con, in, rowOf("SettingsInPatient", "IP8"))), "IP8|Sita|||||");
+
+  // Changed or removed since the list was read: as the table holds it now.
+  const qint64 ravi = rowOf("SettingsInPatient", "IP7");
+  exec(QStringLiteral("UPDATE SettingsInPatient SET FirstName = 'Ravi M', Advance = NULL WHERE EmployeeID = 'IP7'"));
+  EXPECT_EQ(text(ReadChosenPatient(con, in, ravi)), "IP7|Ravi M|Male|46|9 Hill Street|Kottayam|");
+  exec(QStringLiteral("DELETE FROM SettingsInPatient WHERE EmployeeID = 'IP7'"));
+  EXPECT_EQ(text(ReadChosenPatient(con, in, ravi)), "none");
+
+  EXPECT_THROW(ReadChosenPatient(con, QStringLiteral("SettingDrDetails"), 1), DbError);
+}
+
 }  // namespace

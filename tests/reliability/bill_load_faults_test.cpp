@@ -1,7 +1,7 @@
-// A bill form opened on a file whose bill table or counter cannot be read: the load says
-// "Database Error" and the program ends, for each of the four kinds, before any bill is begun. Any
-// table a bill, cancellation or fee form reads at its load ends it the same way, and leaves no form
-// half filled behind.
+// A bill form opened on a file whose bill table or counter cannot be read (missing from the file):
+// the load says "Database Error" and the program ends, for each of the four kinds, before any bill
+// is begun, with the form neither loaded nor the active one. Any table a bill, cancellation or fee
+// form reads at its load ends it the same way, and leaves no form half filled behind.
 #include <functional>
 #include <vector>
 
@@ -44,12 +44,12 @@ TEST_F(BillLoadFaultTest, ABillTableOrCounterThatCannotBeReadEndsTheLoad) {
   const struct {
     const char* name;
     BillKind kind;
-    std::function<void()> load;
+    std::function<bool()> load;
   } forms[] = {
-      {"out-patient", BillKind::OutPatient, [] { LoadForm<frmBill>(); }},
-      {"in-patient", BillKind::InPatient, [] { LoadForm<frmInBill>(); }},
-      {"laboratory", BillKind::Laboratory, [] { LoadForm<frmLabBillReport>(); }},
-      {"x-ray", BillKind::XRay, [] { LoadForm<frmXRayBillReport>(); }},
+      {"out-patient", BillKind::OutPatient, loaded<frmBill>()},
+      {"in-patient", BillKind::InPatient, loaded<frmInBill>()},
+      {"laboratory", BillKind::Laboratory, loaded<frmLabBillReport>()},
+      {"x-ray", BillKind::XRay, loaded<frmXRayBillReport>()},
   };
   for (const auto& form : forms) {
     const BillTables& tables = TablesOf(form.kind);
@@ -61,9 +61,10 @@ TEST_F(BillLoadFaultTest, ABillTableOrCounterThatCannotBeReadEndsTheLoad) {
       gCon = openDb();
       const int ends = endCount();
       boxes().expect("Database Error. Please Check the database and try again", "Database Error", vbCritical);
-      form.load();
+      EXPECT_FALSE(form.load()) << "a form whose load ended is left loaded";
       EXPECT_EQ(boxes().pending(), 0);
       EXPECT_EQ(endCount(), ends + 1);
+      EXPECT_TRUE(gActiveForm.isNull()) << "the form whose load ended is still the active one";
       ResetForms();
       gCon.reset();
       exec(QStringLiteral("ALTER TABLE Elsewhere RENAME TO %1").arg(QLatin1String(table)));

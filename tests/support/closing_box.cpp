@@ -4,32 +4,71 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include "framework/vbform.h"
 #include "support/input.h"
 
-void FormClosingBox::arm(VbForm* form) {
+namespace {
+
+class ClosingService final : public MessageBoxService {
+public:
+  ClosingService(FormClosingBox& owner, VbForm* form, QString at, std::shared_ptr<MessageBoxService> scripted,
+                 std::shared_ptr<MessageBoxService> real)
+      : owner_(owner), form_(form), at_(std::move(at)), scripted_(std::move(scripted)), real_(std::move(real)) {}
+
+  int show(const QString& prompt, int style, const QString& title) override {
+    if (reached_ || (!at_.isEmpty() && !prompt.contains(at_))) {
+      if (reached_) owner_.shown << prompt;
+      return scripted_->show(prompt, style, title);
+    }
+    reached_ = true;
+    owner_.shown << prompt;
+    // The box belongs to the main window, as a menu form's boxes do, so it outlives the form and
+    // is answered: a question with its Yes.
+    QWidget mainWindow;
+    mainWindow.show();
+    QApplication::setActiveWindow(&mainWindow);
+    closeFormWhileUp();
+    return real_->show(prompt, style, title);
+  }
+
+private:
+  void closeFormWhileUp() {
+    auto* poll = new QTimer();
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [this, poll] {
+      const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      poll->stop();
+      if (form_) {
+        form_->Hide();
+        form_->Unload();
+      }
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      owner_.closedInside = form_.isNull();
+      if (box) PressKey(box.data(), Qt::Key_Return);  // else it went with the form's window
+      poll->deleteLater();
+    });
+    poll->start();
+  }
+
+  FormClosingBox& owner_;
+  QPointer<VbForm> form_;
+  QString at_;
+  std::shared_ptr<MessageBoxService> scripted_;
+  std::shared_ptr<MessageBoxService> real_;
+  bool reached_ = false;
+};
+
+}  // namespace
+
+void FormClosingBox::arm(VbForm* form, const QString& at) {
   shown.clear();
   closedInside = false;
   scripted_ = SetMessageBoxService(nullptr);
-  QPointer<VbForm> target(form);
-  auto* poll = new QTimer();
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [this, target, poll] {
-    const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    poll->stop();
-    shown << box->text();
-    if (target) {
-      target->Hide();
-      target->Unload();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    closedInside = target.isNull();
-    if (box) PressKey(box.data(), Qt::Key_Return);  // else it went with the form's window
-    poll->deleteLater();
-  });
-  poll->start();
+  std::shared_ptr<MessageBoxService> real = SetMessageBoxService(nullptr);
+  SetMessageBoxService(std::make_shared<ClosingService>(*this, form, at, scripted_, std::move(real)));
 }
 
 void FormClosingBox::disarm() {

@@ -11,15 +11,10 @@
 #include <memory>
 #include <utility>
 
-#include "data/columns.h"
 #include "framework/databaseerror.h"
 #include "framework/keyfilters.h"
 #include "framework/typedproposals.h"
 #include "platform/vbruntime.h"
-
-// The patient's identifier leads the rows of both patient tables.
-static constexpr int kPatientId = cols::SettingsOutPatient::EmployeeID;
-static_assert(kPatientId == int(cols::SettingsInPatient::EmployeeID));
 
 PatientChooser::PatientChooser(QComboBox* cmbPatientName, QLineEdit* txtPatientID, QObject* parent)
     : QObject(parent), combo_(cmbPatientName), name_(txtPatientID) {
@@ -71,7 +66,7 @@ void PatientChooser::Fill(std::shared_ptr<Connection> con, const std::vector<Tab
   std::vector<int> ends;
   QStringList names;
   for (const TableRead& read : tables) {
-    ReadColumnText(con, read, 0,
+    ReadColumnText(con, read, patientcols::EmployeeID,
                    [&list](const char* id, int size, qint64 rowid) { list->AppendUtf8(id, size, rowid); });
     ends.push_back(list->Count());
     names << read.table;
@@ -96,12 +91,10 @@ bool PatientChooser::findListed(const QString& wanted) {
   if (at < 0) return false;
   std::size_t table = 0;
   while (table + 1 < listedEnd_.size() && at >= listedEnd_[table]) ++table;
-  Recordset rs;
   try {
-    rs.Open(RowByRowIdRead(tables_[qsizetype(table)], keys_->RowId(at)), con_);
-    if (rs.Eof()) return false;
-    row_.clear();
-    for (int i = 0; i < rs.FieldCount(); ++i) row_.push_back(rs.Fields(i));
+    std::optional<ChosenPatient> found = ReadChosenPatient(con_, tables_[qsizetype(table)], keys_->RowId(at));
+    if (!found) return false;
+    patient_ = std::move(*found);
     rowid_ = keys_->RowId(at);
   } catch (const DbError&) {
     // A file another program holds is no patient missing: the clerk is told so, and the
@@ -126,9 +119,9 @@ void PatientChooser::Change() {
   }
   const bool found = keys_ && con_ && findListed(wanted);
   if (found) {
-    patientId_ = Trim(row_[0].toText());
+    patientId_ = Trim(patient_.id);
     matched_ = true;
-    if (name_) name_->setText(row_.size() > 1 ? row_[1].toText() : QString());
+    if (name_) name_->setText(patient_.name);
   }
   busy_ = false;
   if (found) emit PatientChosen();
@@ -144,9 +137,9 @@ bool PatientChooser::HasPatient() const {
   return matched_ && combo_ && Trim(combo_->currentText()) == patientId_;
 }
 
-QString PatientChooser::Field(int ordinal) const {
-  if (!matched_ || ordinal < 0 || ordinal >= int(row_.size())) return QString();
-  return row_[std::size_t(ordinal)].toText();
+const ChosenPatient& PatientChooser::Patient() const {
+  static const ChosenPatient nobody;
+  return matched_ ? patient_ : nobody;
 }
 
 std::optional<qint64> PatientChooser::RowId() const {
@@ -167,7 +160,7 @@ void PatientChooser::Clear() {
 void PatientChooser::forget() {
   matched_ = false;
   patientId_.clear();
-  row_.clear();
+  patient_ = {};
 }
 
 bool PatientChooser::eventFilter(QObject* watched, QEvent* event) {

@@ -8,7 +8,7 @@
 //   connect(&chooser, &PatientChooser::PatientConfirmed, this, [this] { cmbDrName->setFocus(); });
 //   ...
 //   if (!chooser.HasPatient()) MsgBox("Please Select the Patient Name First", vbCritical);
-//   chooser.Field(7)                              // a column of the chosen patient's row
+//   chooser.Patient().age                         // what the chosen patient's row holds
 //
 // The chooser lists one or more patient tables, one after the other in the order given: the
 // out-patient bill lists the out-patients, the in-patient bill the in-patients, and the test bill
@@ -56,6 +56,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/patients.h"
 #include "framework/keylist.h"
 #include "platform/ado.h"
 
@@ -81,9 +82,8 @@ public:
 
   // A patient is chosen and the combo box (trimmed) still shows that patient's identifier.
   bool HasPatient() const;
-  // The identifier (as stored) and the row of the patient matched last; empty when none.
-  // A column of that row as text ("" for NULL, a column out of range or no patient).
-  QString Field(int ordinal) const;
+  // The patient matched last, as their row was read at the look-up; every value "" when none.
+  const ChosenPatient& Patient() const;
   // The rowid of that row in its table: the row a save for the patient changes. None when none.
   std::optional<qint64> RowId() const;
 
@@ -121,7 +121,7 @@ private:
   std::shared_ptr<Connection> con_;
   QStringList tables_;
   QString patientId_;
-  std::vector<Value> row_;
+  ChosenPatient patient_;
   qint64 rowid_ = 0;
   bool matched_ = false;
   bool busy_ = false;

@@ -1,11 +1,8 @@
 #include "billing/inpatient/frmInBill.h"
 
-#include <QPointer>
-
 #include "billing/common/billpictures.h"
-#include "billing/common/billprint.h"
+#include "billing/common/billprintsteps.h"
 #include "billing/inpatient/inbillstore.h"
-#include "data/columns.h"
 #include "data/doctors.h"
 #include "data/patients.h"
 #include "framework/databaseerror.h"
@@ -141,12 +138,13 @@ void frmInBill::LoadMenuForm() {
 }
 
 void frmInBill::patientChosen() {
-  txtPatientID.setText(chooser_->Field(cols::SettingsInPatient::FirstName));
-  PatientAddress = chooser_->Field(cols::SettingsInPatient::Address);
-  PatientLocation = chooser_->Field(cols::SettingsInPatient::Location);
-  PatientSex = chooser_->Field(cols::SettingsInPatient::Sex);
-  PatientAge = chooser_->Field(cols::SettingsInPatient::Age);
-  Text3.setText(chooser_->Field(cols::SettingsInPatient::Advance));
+  const ChosenPatient& patient = chooser_->Patient();
+  txtPatientID.setText(patient.name);
+  PatientAddress = patient.address;
+  PatientLocation = patient.location;
+  PatientSex = patient.sex;
+  PatientAge = patient.age;
+  Text3.setText(patient.advance);
 }
 
 void frmInBill::forgetPatient() {
@@ -176,16 +174,14 @@ void frmInBill::Picture1_Click() {
   // An identifier typed over the chosen one and not confirmed: the name, the advance and the
   // receipt's patient shown would be the one chosen before.
   if (!patient.isEmpty() && !chooser_->HasPatient()) {
-    MsgBox(QString::fromLatin1(kNoPatient), vbCritical);
-    cmbPatientName.setFocus();
+    ShowBillRefusal(this, {QString::fromLatin1(kNoPatient), QString(), &cmbPatientName});
     return;
   }
   if (!Trim(txtAdvance.text()).isEmpty()) {
     // What the filter cannot keep out (a paste of "0", a text set from elsewhere) makes no
     // receipt: one of nothing, or of a number the clerk did not type, would be printed and kept.
     if (!IsAdvanceAmount(txtAdvance.text())) {
-      MsgBox(QString::fromLatin1(kBadAdvance), vbCritical, QStringLiteral("Warning"));
-      txtAdvance.setFocus();
+      ShowBillRefusal(this, {QString::fromLatin1(kBadAdvance), QStringLiteral("Warning"), &txtAdvance});
       return;
     }
     MakeAdvanceReceipt(BillList, txtAdvance.text());
@@ -194,8 +190,7 @@ void frmInBill::Picture1_Click() {
     return;
   }
   if (patient.isEmpty()) {
-    MsgBox(QString::fromLatin1(kNoPatient), vbCritical);
-    cmbPatientName.setFocus();
+    ShowBillRefusal(this, {QString::fromLatin1(kNoPatient), QString(), &cmbPatientName});
     return;
   }
   if (!Trim(Text2.text()).isEmpty() && CheckBox2.isChecked()) {
@@ -226,46 +221,34 @@ BillSheet frmInBill::sheet() const {
 }
 
 void frmInBill::Picture2_Click() {
-  try {
-    SetUpBillPrinter();
-    if (BillList.rows.empty()) {
-      MsgBox(QStringLiteral("Please add the Amount"), vbCritical, QStringLiteral("Warning"));
-      return;
-    }
-    const QString patient = Trim(cmbPatientName.currentText());
-    if (!patient.isEmpty() && !chooser_->HasPatient()) {
-      MsgBox(QString::fromLatin1(kNoPatient), vbCritical);
-      cmbPatientName.setFocus();
-      return;
-    }
-    if (patient != added_.patientId || txtAdvance.text() != added_.advanceBox) {
-      MsgBox(QString::fromLatin1(kAddAgain), vbCritical, QStringLiteral("Warning"));
-      return;
-    }
-    if (MsgBox(QStringLiteral("Do you wish to Print this Bill"), vbYesNo, QStringLiteral("Print")) != vbYes) return;
-    if (BillPrinted) {
-      PrintBillSheet(sheet());
-      BillList.serialCounter = 0;
-      return;
-    }
-  } catch (const std::exception&) {
-    ShowPrinterNotReady();
-    return;
-  }
-  // The boxes run the program's events until they are answered: the form may be gone by then.
-  const QPointer<frmInBill> alive(this);
-  const NewBillPrinted done = PrintAndStoreNewBill({
-      .kind = BillKind::InPatient,
-      .number = &Label2,
-      .printSheet =
-          [this] {
-            PrintBillSheet(sheet());
-            BillList.serialCounter = 0;
+  const auto printSheet = [this] {
+    PrintBillSheet(sheet());
+    BillList.serialCounter = 0;
+  };
+  PrintBill({
+      .form = this,
+      .setUpPrinter = [] { SetUpBillPrinter(); },
+      .hasRows = [this] { return !BillList.rows.empty(); },
+      .patientNotChosen = [this] { return !Trim(cmbPatientName.currentText()).isEmpty() && !chooser_->HasPatient(); },
+      .patientBox = &cmbPatientName,
+      .beforeQuestion = {[this]() -> std::optional<BillRefusal> {
+        // The print stores the bill the add button made: for the patient and the advance box as
+        // they stood then.
+        if (Trim(cmbPatientName.currentText()) == added_.patientId && txtAdvance.text() == added_.advanceBox)
+          return std::nullopt;
+        return BillRefusal{QString::fromLatin1(kAddAgain), QStringLiteral("Warning")};
+      }},
+      .stored = [this] { return BillPrinted; },
+      .newBill =
+          {
+              .kind = BillKind::InPatient,
+              .number = &Label2,
+              .printSheet = printSheet,
+              .toStore = [this] { return toStore(); },
+              .refusal = [this] { return refusal(); },
           },
-      .toStore = [this] { return toStore(); },
-      .refusal = [this] { return refusal(); },
+      .markStored = [this] { BillPrinted = true; },
   });
-  if (alive && done == NewBillPrinted::Stored) BillPrinted = true;
 }
 
 std::optional<QString> frmInBill::refusal() {

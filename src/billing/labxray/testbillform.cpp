@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "billing/common/billpictures.h"
-#include "billing/common/billprint.h"
+#include "billing/common/billprintsteps.h"
 #include "billing/labxray/testbillstore.h"
 #include "data/doctors.h"
 #include "data/patients.h"
@@ -18,11 +18,6 @@
 #include "platform/vbruntime.h"
 
 namespace {
-// A test bill's patient is an in-patient or an out-patient: both rows begin with the same columns.
-namespace patient = cols::SettingsOutPatient;
-static_assert(int(patient::Age) == int(cols::SettingsInPatient::Age) &&
-              int(patient::Sex) == int(cols::SettingsInPatient::Sex) && int(patient::Address) == int(cols::SettingsInPatient::Address) &&
-              int(patient::Location) == int(cols::SettingsInPatient::Location));
 
 const char* const kNoPatient = "Please Select the Patient Name First";
 const char* const kNoTest = "Please Select the Description First";
@@ -151,10 +146,11 @@ void TestBillForm::LoadMenuForm() {
 }
 
 void TestBillForm::patientChosen() {
-  PatientAddress = chooser_->Field(patient::Address);
-  PatientLocation = chooser_->Field(patient::Location);
-  PatientSex = chooser_->Field(patient::Sex);
-  PatientAge = chooser_->Field(patient::Age);
+  const ChosenPatient& patient = chooser_->Patient();
+  PatientAddress = patient.address;
+  PatientLocation = patient.location;
+  PatientSex = patient.sex;
+  PatientAge = patient.age;
 }
 
 void TestBillForm::forgetPatient() {
@@ -224,49 +220,33 @@ BillSheet TestBillForm::sheet() const {
 }
 
 void TestBillForm::Picture2_Click() {
-  // Each box runs the program's events until it is answered; should they close this form, the
-  // click ends with its box.
-  const QPointer<TestBillForm> alive(this);
   if (TestBillConfigOf(kind_).serialRestartsAtPrint) SerialCounter = 0;
-  Money discount;
-  if (!ReadDiscount(txtDiscount.text(), discount)) {
-    MsgBox(QStringLiteral("Please select Correct Discount ! This is Invalid Discount"), vbCritical);
-    if (!alive) return;
-    txtDiscount.setFocus();
-    return;
-  }
-  txtTotal.setText(NetTotal(txtCTotal.text(), discount));
-  try {
-    SetUpBillPrinter();
-    if (List.topLevelItemCount() == 0) {
-      MsgBox(QStringLiteral("Please add the Amount"), vbCritical, QStringLiteral("Warning"));
-      return;
-    }
-    if (!Trim(cmbPatientName.currentText()).isEmpty() && !chooser_->HasPatient()) {
-      MsgBox(QString::fromLatin1(kNoPatient), vbCritical);
-      if (!alive) return;
-      cmbPatientName.setFocus();
-      return;
-    }
-    if (MsgBox(QStringLiteral("Do you wish to Print this Bill"), vbYesNo, QStringLiteral("Print")) != vbYes || !alive)
-      return;
-    if (BillPrinted) {
-      PrintBillSheet(sheet());
-      return;
-    }
-  } catch (const std::exception&) {
-    ShowPrinterNotReady();
-    return;
-  }
-  // The number shown was read when the bill was begun; the paper, the stored lines and the
-  // counter carry the one that is next now.
-  const NewBillPrinted done = PrintAndStoreNewBill({
-      .kind = BillKindOf(kind_),
-      .number = &Label2,
-      .printSheet = [this] { PrintBillSheet(sheet()); },
-      .toStore = [this] { return BillToStore{storedBill(), {}}; },
+  PrintBill({
+      .form = this,
+      .beforeSetUp = {[this]() -> std::optional<BillRefusal> {
+        Money discount;
+        if (!ReadDiscount(txtDiscount.text(), discount))
+          return BillRefusal{QStringLiteral("Please select Correct Discount ! This is Invalid Discount"), QString(),
+                             &txtDiscount};
+        txtTotal.setText(NetTotal(txtCTotal.text(), discount));
+        return std::nullopt;
+      }},
+      .setUpPrinter = [] { SetUpBillPrinter(); },
+      .hasRows = [this] { return List.topLevelItemCount() > 0; },
+      .patientNotChosen = [this] { return !Trim(cmbPatientName.currentText()).isEmpty() && !chooser_->HasPatient(); },
+      .patientBox = &cmbPatientName,
+      .stored = [this] { return BillPrinted; },
+      // The number shown was read when the bill was begun; the paper, the stored lines and the
+      // counter carry the one that is next now.
+      .newBill =
+          {
+              .kind = BillKindOf(kind_),
+              .number = &Label2,
+              .printSheet = [this] { PrintBillSheet(sheet()); },
+              .toStore = [this] { return BillToStore{storedBill(), {}}; },
+          },
+      .markStored = [this] { BillPrinted = true; },
   });
-  if (alive && done == NewBillPrinted::Stored) BillPrinted = true;
 }
 
 TestBillRecord TestBillForm::storedBill() const {

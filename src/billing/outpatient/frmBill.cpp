@@ -1,11 +1,8 @@
 #include "billing/outpatient/frmBill.h"
 
-#include <QPointer>
-
 #include "billing/common/billpictures.h"
-#include "billing/common/billprint.h"
+#include "billing/common/billprintsteps.h"
 #include "data/bills.h"
-#include "data/columns.h"
 #include "data/doctors.h"
 #include "data/patients.h"
 #include "framework/databaseerror.h"
@@ -19,9 +16,6 @@
 namespace {
 
 const QString kSelectPatient = QStringLiteral("Please Select the Patient Name First");
-
-// The out-patient's row kept for the print.
-namespace patient = cols::SettingsOutPatient;
 
 constexpr double kRowHeight = 330;
 
@@ -108,10 +102,10 @@ frmBill::frmBill() : MenuForm({.caption = QStringLiteral("                   Set
 
 frmBill::~frmBill() = default;
 
-QString frmBill::PatientAge() const { return chooser_->Field(patient::Age); }
-QString frmBill::PatientSex() const { return chooser_->Field(patient::Sex); }
-QString frmBill::PatientAddress() const { return chooser_->Field(patient::Address); }
-QString frmBill::PatientLocation() const { return chooser_->Field(patient::Location); }
+QString frmBill::PatientAge() const { return chooser_->Patient().age; }
+QString frmBill::PatientSex() const { return chooser_->Patient().sex; }
+QString frmBill::PatientAddress() const { return chooser_->Patient().address; }
+QString frmBill::PatientLocation() const { return chooser_->Patient().location; }
 
 void frmBill::PrepareControls() {
   rows_ = OutBillRows();
@@ -184,8 +178,7 @@ void frmBill::Picture1_Click() {
   }
   // A text that is no patient's identifier would bill the name still shown for the one before.
   if (Trim(cmbPatientName.currentText()).isEmpty() || !chooser_->HasPatient()) {
-    MsgBox(kSelectPatient, vbCritical);
-    cmbPatientName.setFocus();
+    ShowBillRefusal(this, {kSelectPatient, QString(), &cmbPatientName});
     return;
   }
   FeeTexts fees;
@@ -217,44 +210,25 @@ OutBillPrint frmBill::printedBill() const {
 
 void frmBill::Picture2_Click() {
   PrinterObject& printer = Printer();
-  try {
-    SetUpOutPatientBillPrinter(printer);
-  } catch (const PrinterError& e) {
-    // No printer at all: said the same way as a failure while printing, and nothing more.
-    ShowPrinterNotReady(e.Description());
-    return;
-  }
-  try {
-    if (List.topLevelItemCount() == 0) {
-      MsgBox(QStringLiteral("Please add the Amount"), vbCritical, QStringLiteral("Warning"));
-      return;
-    }
-    if (!chooser_->HasPatient()) {
-      MsgBox(kSelectPatient, vbCritical);
-      cmbPatientName.setFocus();
-      return;
-    }
-    if (MsgBox(QStringLiteral("Do you wish to Print this Bill"), vbYesNo, QStringLiteral("Print")) != vbYes) return;
-    if (BillPrinted) {
-      PrintOutPatientBill(printer, printedBill());
-      return;
-    }
-  } catch (const PrinterError& e) {
-    ShowPrinterNotReady(e.Description());
-    return;
-  }
-  // The number shown was read when the bill was begun; the paper, the stored bill and the counter
-  // carry the one that is next now. The boxes run the program's events until they are answered:
-  // the form may be gone by then.
-  const QPointer<frmBill> alive(this);
-  const NewBillPrinted done = PrintAndStoreNewBill({
-      .kind = BillKind::OutPatient,
-      .number = &Label2,
-      .printSheet = [this, &printer] { PrintOutPatientBill(printer, printedBill()); },
-      .toStore = [this] { return BillToStore{storedBill(), {}}; },
-      .printerWords = true,
+  PrintBill({
+      .form = this,
+      .setUpPrinter = [&printer] { SetUpOutPatientBillPrinter(printer); },
+      .hasRows = [this] { return List.topLevelItemCount() > 0; },
+      .patientNotChosen = [this] { return !chooser_->HasPatient(); },
+      .patientBox = &cmbPatientName,
+      .stored = [this] { return BillPrinted; },
+      // The number shown was read when the bill was begun; the paper, the stored bill and the
+      // counter carry the one that is next now.
+      .newBill =
+          {
+              .kind = BillKind::OutPatient,
+              .number = &Label2,
+              .printSheet = [this, &printer] { PrintOutPatientBill(printer, printedBill()); },
+              .toStore = [this] { return BillToStore{storedBill(), {}}; },
+              .printerWords = true,
+          },
+      .markStored = [this] { BillPrinted = true; },
   });
-  if (alive && done == NewBillPrinted::Stored) BillPrinted = true;
 }
 
 OutBillRecord frmBill::storedBill() const {

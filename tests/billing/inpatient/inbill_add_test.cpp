@@ -172,18 +172,16 @@ TEST_F(InBillAddTest, LoadShowsTheNextNumberAndRefusesFutureDates) {
   EXPECT_EQ(f->DTPicker1.date(), defaultToday());
 }
 
-TEST_F(InBillAddTest, LoadClosesWhenATableIsEmptyOrMissing) {
+// A table that cannot be read at the load ends it with "Database Error": one table over the bill
+// kinds, in tests/reliability/bill_load_faults_test.cpp.
+TEST_F(InBillAddTest, LoadClosesWhenATableIsEmpty) {
   const struct {
     const char* name;
     const char* sql;
     const char* message;
-    const char* title;
-    int ends;
   } cases[] = {
-      {"no doctor", "DELETE FROM SettingDrDetails", "Please add the Dr. Details First", "Warning", 0},
-      {"no in-patient", "DELETE FROM SettingsInPatient", "Please add the InPatient Details First", "Warning", 0},
-      {"no bill table", "DROP TABLE InPatientPrintDetails", "Database Error. Please Check the database and try again",
-       "Database Error", 1},
+      {"no doctor", "DELETE FROM SettingDrDetails", "Please add the Dr. Details First"},
+      {"no in-patient", "DELETE FROM SettingsInPatient", "Please add the InPatient Details First"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,9 +189,9 @@ TEST_F(InBillAddTest, LoadClosesWhenATableIsEmptyOrMissing) {
     SetUp();
     exec(c.sql);
     gCon = openDb();
-    boxes().expect(c.message, c.title, vbCritical);
+    boxes().expect(c.message, "Warning", vbCritical);
     EXPECT_EQ(open(), nullptr);
-    EXPECT_EQ(endCount(), c.ends);
+    EXPECT_EQ(endCount(), 0);
     EXPECT_TRUE(gActiveForm.isNull());
   }
 }

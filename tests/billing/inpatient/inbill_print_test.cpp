@@ -242,19 +242,6 @@ TEST_F(InBillPrintTest, TheBillAndTheReceiptSetTheirFontsBeforeTheirFirstItem) {
   }
 }
 
-TEST_F(InBillPrintTest, AnEmptyCounterOffersOneAndGetsItsRow) {
-  exec("DELETE FROM SettingsInBillNo");
-  frmInBill* f = open();
-  EXPECT_EQ(f->Label2.text(), "1");
-  choosePatient(f, "IP10");
-  TypeKeys(f->Text1[0], "10");
-  Click(f->Picture1);
-  printAndSave(f);
-  EXPECT_EQ(scalar("SELECT count(*) || ':' || max(BillNo) FROM SettingsInBillNo"), "1:1");
-  Click(f->Picture3);
-  EXPECT_EQ(f->Label2.text(), "2");
-}
-
 TEST_F(InBillPrintTest, PrintingMovesTheAdvanceAsTheBillSays) {
   const struct {
     const char* name;

@@ -1,8 +1,8 @@
 // The in-patient bill against a database that another program wrote since the form read it: the
-// bill number, and the advance the patient holds, are the database's at the moment of the print
-// and of the save, never the form's old copy.
-// The cases of a number gone stale are one table over the four kinds, in
-// tests/billing/common/billnumber_test.cpp.
+// advance the patient holds is the database's at the moment of the print and of the save, never
+// the form's old copy.
+// The bill number's cases (gone stale, used up, unreadable, written during the print, the save on
+// its own) are one table over the four kinds, in tests/billing/common/billnumber_test.cpp.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -28,7 +28,6 @@ protected:
   // Another program's connection to the same file.
   void elsewhere(const QString& sql) { other->Execute(sql); }
 
-  QString printedNumber() { return PrintedBillNumber(printer()); }
   QString bills() const {
     return scalar("SELECT group_concat(BillNo, ',') FROM (SELECT BillNo FROM InPatientPrintDetails ORDER BY rowid)");
   }
@@ -45,30 +44,6 @@ protected:
 
   std::shared_ptr<Connection> other;
 };
-
-// What cannot be read at the print prints nothing: the database's words are shown, and once it
-// can be read again the bill prints and saves.
-TEST_F(InBillStaleTest, WhatCannotBeReadAtThePrintPrintsNothing) {
-  exec("UPDATE SettingsInBillNo SET BillNo = 7");
-  frmInBill* f = chargeBill("IP12", "1000");
-  exec("ALTER TABLE SettingsInBillNo RENAME TO Elsewhere");
-  boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
-  boxes().allowAny();
-  Click(f->Picture2);
-  boxes().strict();
-  ASSERT_EQ(boxes().shown().size(), 2u);
-  EXPECT_TRUE(boxes().shown()[1].prompt.contains("SettingsInBillNo")) << boxes().shown()[1].prompt.toStdString();
-  EXPECT_EQ(boxes().shown()[1].style, vbCritical);
-  EXPECT_EQ(printer().EndDocCount(), 0);
-  EXPECT_EQ(billCount(), 0);
-  EXPECT_EQ(advanceOf("IP12"), "300");
-
-  exec("ALTER TABLE Elsewhere RENAME TO SettingsInBillNo");
-  printAndSave(f);
-  EXPECT_EQ(printedNumber(), "8");
-  EXPECT_EQ(bills(), "8");
-  EXPECT_EQ(advanceOf("IP12"), "<null>");
-}
 
 // Another program changes or removes a patient between the form's load and the choice: the patient
 // is chosen as the database holds them at the choice, with the name and the advance held then, and
@@ -174,78 +149,37 @@ TEST_F(InBillStaleTest, TheAdvanceIsTheOneTheDatabaseHoldsAtThePrint) {
   }
 }
 
-// Another program tries to write while the bill is printing (a bill under the number on the
-// paper, or the patient's advance): the number is held for the print, so the other program waits
-// its turn (here it gives up at once), the paper's bill is stored under the paper's number with
-// the advance it deducted, and the other program's write goes in after it.
-TEST_F(InBillStaleTest, AWriteDuringThePrintWaitsUntilTheBillIsStored) {
-  const struct {
-    const char* name;
-    const char* sql;
-    const char* number;   // the other program's bill number, after ours
-    const char* advance;  // IP12's afterwards
-  } cases[] = {
-      {"a bill under the number printed",
-       "INSERT INTO InPatientPrintDetails (BillNo, patientName, BillDelete) VALUES (8, 'Other', 'Available');"
-       "UPDATE SettingsInBillNo SET BillNo = 8",
-       "9", "<null>"},
-      {"the advance", "UPDATE SettingsInPatient SET Advance = 400 WHERE EmployeeID = 'IP12'", "", "400"},
-  };
+// Another program tries to change the patient's advance while the bill is printing: the number is
+// held for the print, so the other program waits its turn (here it gives up at once), the paper's
+// bill is stored with the advance it deducted, and the other program's write goes in after it.
+TEST_F(InBillStaleTest, AnAdvanceWrittenDuringThePrintWaitsUntilTheBillIsStored) {
+  const QString theirs = "UPDATE SettingsInPatient SET Advance = 400 WHERE EmployeeID = 'IP12'";
   sqlite3_busy_timeout(other->handle(), 50);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    UnloadForm<frmInBill>();
-    exec("DELETE FROM InPatientPrintDetails; UPDATE SettingsInBillNo SET BillNo = 7;"
-         "UPDATE SettingsInPatient SET Advance = 300 WHERE EmployeeID = 'IP12'");
-    auto hooked = std::make_shared<PrinterWithAHook>();
-    SetPrinter(hooked);
-    frmInBill* f = chargeBill("IP12", "1000");
-    bool waited = false;
-    hooked->atEndDoc = [&] {
-      try {
-        elsewhere(c.sql);
-      } catch (const DbError&) {
-        waited = true;
-      }
-    };
-    boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
-    boxes().expect("Bill Printed and Saved Successfully", "Print Info", vbInformation);
-    Click(f->Picture2);
-    EXPECT_EQ(boxes().pending(), 0);
-    EXPECT_TRUE(waited) << "another program wrote while the bill was printing";
-    EXPECT_EQ(hooked->numbers, QStringList{"8"});
-    EXPECT_TRUE(f->BillPrinted);
-    EXPECT_EQ(scalar("SELECT BillNo || ':' || total FROM InPatientPrintDetails WHERE patientid = 'IP12'"), "8:700");
-    EXPECT_EQ(counter(), "1:8");
-    EXPECT_EQ(advanceOf("IP12"), "<null>") << "the advance the bill deducted is used up";
-
-    // Its turn now.
-    elsewhere(QString::fromLatin1(c.sql).replace(QStringLiteral("8"), QString::fromLatin1(c.number)));
-    if (*c.number) {
-      EXPECT_EQ(counter(), QString("1:") + c.number);
-    }
-    EXPECT_EQ(advanceOf("IP12"), c.advance);
-  }
-}
-
-// Past the largest number there is none to give: Print says so before anything is printed, and
-// neither the bill nor the advance it deducts is stored.
-TEST_F(InBillStaleTest, WithTheNumbersUsedUpPrintRefusesBeforePrinting) {
-  exec("DELETE FROM InPatientPrintDetails; UPDATE SettingsInBillNo SET BillNo = 9223372036854775807;"
+  exec("DELETE FROM InPatientPrintDetails; UPDATE SettingsInBillNo SET BillNo = 7;"
        "UPDATE SettingsInPatient SET Advance = 300 WHERE EmployeeID = 'IP12'");
+  auto hooked = std::make_shared<PrinterWithAHook>();
+  SetPrinter(hooked);
   frmInBill* f = chargeBill("IP12", "1000");
-  EXPECT_EQ(f->Label2.text(), "");
-  const int sheets = printer().EndDocCount();
-  boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
-  boxes().expect("This bill cannot be printed: no bill number is left after 9223372036854775807.", "Print Info",
-                 vbCritical);
-  Click(f->Picture2);
+  bool waited = false;
+  hooked->atEndDoc = [&] {
+    try {
+      elsewhere(theirs);
+    } catch (const DbError&) {
+      waited = true;
+    }
+  };
+  printAndSave(f);
   EXPECT_EQ(boxes().pending(), 0);
-  EXPECT_EQ(printer().EndDocCount(), sheets);
-  EXPECT_FALSE(f->BillPrinted);
-  EXPECT_EQ(bills(), "");
-  EXPECT_EQ(counter(), "1:9223372036854775807");
-  EXPECT_EQ(advanceOf("IP12"), "300");
+  EXPECT_TRUE(waited) << "another program wrote while the bill was printing";
+  EXPECT_EQ(hooked->numbers, QStringList{"8"});
+  EXPECT_TRUE(f->BillPrinted);
+  EXPECT_EQ(scalar("SELECT BillNo || ':' || total FROM InPatientPrintDetails WHERE patientid = 'IP12'"), "8:700");
+  EXPECT_EQ(counter(), "1:8");
+  EXPECT_EQ(advanceOf("IP12"), "<null>") << "the advance the bill deducted is used up";
+
+  // Its turn now.
+  elsewhere(theirs);
+  EXPECT_EQ(advanceOf("IP12"), "400");
 }
 
 // An older file holds two admissions under one identifier (the forms refuse a second one now, but

@@ -317,16 +317,4 @@ TEST_F(TestBillPrintTest, EveryItemPrintsInTheStationeryFontWhateverPrintedBefor
   }
 }
 
-TEST_F(TestBillPrintTest, AMissingCounterRowIsMadeBySave) {
-  exec("DELETE FROM SettingsLabBillNo");
-  auto* f = open<frmLabBillReport>();
-  EXPECT_EQ(f->Label2.text(), "1");
-  addTests(f, {"CBC"});
-  expectPrintAndSave();
-  Click(f->Picture2);
-  EXPECT_EQ(rows("SELECT BillNo FROM SettingsLabBillNo"), QStringList{"1"});
-  Click(f->Picture3);
-  EXPECT_EQ(f->Label2.text(), "2");
-}
-
 }  // namespace

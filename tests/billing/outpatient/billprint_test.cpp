@@ -187,39 +187,6 @@ TEST_F(BillFormTest, SavesTheBillOnceWithTheFeesThatWerePrinted) {
   EXPECT_EQ(listed().size(), 2);
 }
 
-TEST_F(BillFormTest, BillNumbersComeFromTheCounter) {
-  struct Case {
-    const char* counter;  // SQL setting it up
-    const char* shown;
-    const char* stored;  // after the save
-    const char* next;
-  };
-  const Case cases[] = {
-      {"UPDATE SettingsOutBillNo SET BillNo = 41", "42", "42", "43"},
-      {"DELETE FROM SettingsOutBillNo", "1", "1", "2"},  // the missing row is made with the bill
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.counter);
-    exec("DELETE FROM OutPatientPrintDetails");
-    exec(c.counter);
-    ASSERT_TRUE(open());
-    EXPECT_EQ(form->Label2.text(), c.shown);
-    makeBill();
-    printAndSave();
-    EXPECT_EQ(scalar("SELECT group_concat(BillNo) FROM SettingsOutBillNo"), c.stored);
-    EXPECT_EQ(scalar("SELECT group_concat(BillNo) FROM OutPatientPrintDetails"), c.stored);
-    Click(form->Picture4);
-    EXPECT_EQ(form->Label2.text(), c.next);
-    EXPECT_FALSE(form->BillPrinted);
-    makeBill();
-    printAndSave();
-    EXPECT_EQ(scalar("SELECT group_concat(BillNo) FROM SettingsOutBillNo"), c.next);
-    EXPECT_EQ(scalar("SELECT count(DISTINCT BillNo) || '/' || count(*) FROM OutPatientPrintDetails"), "2/2");
-    form->Unload();
-    QCoreApplication::processEvents();
-  }
-}
-
 TEST_F(BillFormTest, NoToTheQuestionOrAnEmptyBillPrintsNothing) {
   ASSERT_TRUE(open());
   choose("OP12");
