@@ -63,7 +63,7 @@ public:
   qint64 Number() const { return number_; }
   QString Text() const { return QString::number(number_); }
   const std::shared_ptr<Connection>& ActiveConnection() const { return con_; }
-  // Commits what was written under the hold (the bill and its counter, by SaveBill). The sheet is
+  // Commits what was written under the hold (the bill and its counter, by WriteBill). The sheet is
   // out by then, so the commit waits up to kPrintedBillReadersWait for the programs reading the
   // file (a back-up script, a report tool, the sqlite3 shell) rather than give the number up.
   void Commit();

@@ -4,11 +4,13 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include "platform/log.h"
 #include "platform/ado_sqlite.h"
@@ -29,16 +31,60 @@ DbError::DbError(int number, const QString& description)
 UnloggedDbErrors::UnloggedDbErrors() { ++gUnlogged; }
 UnloggedDbErrors::~UnloggedDbErrors() { --gUnlogged; }
 
+namespace {
+
+// Whether the file `db` has open is no longer the one at its name: removed, or another file put in
+// its place, while the program ran. Its writes then go nowhere anybody will read them, and SQLite
+// refuses them.
+bool fileHasMoved(sqlite3* db) {
+  int moved = 0;
+  return db && sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+// Whether the folder of the file `db` has open is on a file system mounted read-only (as a disk
+// with errors is remounted): the journal a write needs cannot be made there.
+bool onReadOnlyFileSystem(sqlite3* db) {
+  const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+  if (!file || !*file) return false;
+  const QByteArray folder = QFile::encodeName(QFileInfo(QString::fromUtf8(file)).absolutePath());
+  struct statvfs fs {};
+  return statvfs(folder.constData(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0;
+}
+
+// What the clerk can do about a fault of the file or its disk, where SQLite's words do not say it;
+// empty for any other failure.
+QString faultWords(sqlite3* db, int code) {
+  const int primary = code & 0xff;
+  if (primary != SQLITE_READONLY && primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN && primary != SQLITE_FULL)
+    return QString();
+  if (code == SQLITE_READONLY_DBMOVED || fileHasMoved(db))
+    return QStringLiteral("the database file was removed or replaced while Halvion was running: close Halvion and "
+                          "start it again");
+  if (primary == SQLITE_READONLY || onReadOnlyFileSystem(db))
+    return QStringLiteral("the database file or the disk it is on is read-only: nothing can be saved until it may "
+                          "be written again");
+  if (primary == SQLITE_FULL)
+    return QStringLiteral("the disk holding the database is full: make room on it, then try again");
+  return QString();
+}
+
+}  // namespace
+
 namespace ado_detail {
 
 QString SqliteText(sqlite3* db, int rc, int busySeconds) {
   QString text = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  const int primary = rc & 0xff;
+  // A primary code alone still tells its kind; the handle's extended one may tell more of it.
+  int code = rc;
+  if (db && code == (code & 0xff) && (sqlite3_extended_errcode(db) & 0xff) == code) code = sqlite3_extended_errcode(db);
+  const int primary = code & 0xff;
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-    text = QStringLiteral("the database is locked: another connection or program kept it busy for more "
+    return QStringLiteral("the database is locked: another connection or program kept it busy for more "
                           "than %1 seconds (%2)")
-               .arg(busySeconds)
-               .arg(text);
+        .arg(busySeconds)
+        .arg(text);
+  const QString words = faultWords(db, code);
+  if (!words.isEmpty()) return words + QStringLiteral(" (") + text + QStringLiteral(")");
   return text;
 }
 

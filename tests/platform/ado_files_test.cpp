@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <cstdio>
 #include <sqlite3.h>
 
 #include "data/schema.h"
@@ -192,6 +193,55 @@ TEST_F(AdoFiles, AConnectionOpenedAndClosedLeavesTheWriteLockOfAnotherInPlace) {
       << "another program began a write while this one's transaction was open";
   con->RollbackTrans();
   EXPECT_EQ(anotherProgramBeginsAWrite(dbPath()), QString());
+}
+
+// A write the file or its disk refuses is told in words that say what to do, SQLite's own after
+// them. A file removed or replaced under the connection is told as such, whatever SQLite refused
+// the write for.
+TEST_F(AdoFiles, AWriteTheFileOrItsDiskRefusesSaysWhatToDo) {
+  const QString moved =
+      "the database file was removed or replaced while Halvion was running: close Halvion and start it again "
+      "(attempt to write a readonly database)";
+  const QString readOnly =
+      "the database file or the disk it is on is read-only: nothing can be saved until it may be written again "
+      "(attempt to write a readonly database)";
+  const QString full = "the disk holding the database is full: make room on it, then try again (database or disk "
+                       "is full)";
+  enum Fault { Removed = 1, Replaced = 2, WritesRefused = 4, DiskFull = 8 };
+  const struct {
+    const char* name;
+    int faults;
+    const QString& says;
+  } cases[] = {
+      {"removed", Removed, moved},
+      {"replaced", Replaced, moved},
+      {"removed, its writes refused", Removed | WritesRefused, moved},
+      {"writes refused", WritesRefused, readOnly},
+      {"disk full", DiskFull, full},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder() + "/" + c.name + ".mdb";
+    Connection file;
+    file.Create(path);
+    file.Execute("CREATE TABLE t (x)");
+    if (c.faults & Removed) {
+      ASSERT_TRUE(QFile::remove(path));
+    }
+    if (c.faults & Replaced) {
+      ASSERT_TRUE(QFile::copy(path, path + ".copy"));
+      ASSERT_EQ(std::rename(QFile::encodeName(path + ".copy").constData(), QFile::encodeName(path).constData()), 0);
+    }
+    if (c.faults & WritesRefused) file.Execute("PRAGMA query_only=1");
+    if (c.faults & DiskFull)
+      file.Execute("PRAGMA max_page_count=" + file.QueryValue("PRAGMA page_count").toText());
+    try {
+      file.Execute("INSERT INTO t VALUES (zeroblob(5000))");
+      ADD_FAILURE() << "written";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.Description(), "Cannot run \"INSERT INTO t VALUES (zeroblob(5000))\": " + c.says);
+    }
+  }
 }
 
 // A commit that waits for the file's readers gives up once its wait is over, as one that waited

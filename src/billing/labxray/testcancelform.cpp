@@ -164,8 +164,8 @@ void TestCancelForm::Picture1_Click() {
     // program cancelled or changed since the search is not cancelled (again). No message is shown
     // while the transaction holds the database.
     marked = CancelTestBill(gCon, BillKindOf(kind_), shownLines_, shownBill_);
-  } catch (const DbError&) {
-    ShowDatabaseError();
+  } catch (const DbError& e) {
+    ShowDatabaseError(e);
     return;
   }
   if (marked == 0) {
