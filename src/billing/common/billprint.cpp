@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "billing/common/billchrome.h"
+#include "billing/common/readerswaitnote.h"
 #include "globals.h"
 #include "platform/log.h"
 #include "platform/msgbox.h"
@@ -101,7 +102,10 @@ Attempt attempt(const NewBillPrint& bill, QLabel& number) {
                    }};
   };
   try {
-    held->Commit();
+    // A program reading the file keeps the commit waiting (up to PrintedBillReadersWait()): the
+    // clerk is told so meanwhile, and the form takes nothing the clerk does until it is over.
+    ReadersWaitNote note(next, &number);
+    held->Commit([&note](std::chrono::milliseconds left) { note(left); });
   } catch (const DbError& e) {
     return notStored(e.Description());
   } catch (const std::exception& e) {

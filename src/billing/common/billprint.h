@@ -3,7 +3,8 @@
 // rows to. The number that is next in the database now is held (HeldBillNumber) from before the
 // sheet goes to the printer until the bill is stored, so that nobody can store a bill under the
 // number the paper carries; and no message is shown while it is held, so that another desk's save
-// never waits on a box the clerk has not answered yet. The form holds nothing itself.
+// never waits on a box the clerk has not answered yet (the note over a commit that waits for a
+// reader asks nothing and goes by itself). The form holds nothing itself.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -53,7 +54,8 @@ enum class NewBillPrinted {
 // disk, a file removed or replaced while the program runs; nothing is stored either): the
 // database's words are shown (critical icon), or, with the kind's numbers used up, "This bill
 // cannot be printed: no bill number is left after N." (title "Print Info", critical icon) with no
-// number shown. A commit that fails after the print says "The bill was printed but not saved: <the
-// database's words>" and on the next line that printing again stores it under the same number
-// (title "Print Info", critical icon).
+// number shown. While a program reading the file keeps the commit waiting, a note says so
+// (ReadersWaitNote) and the program takes no input. A commit that fails after the print says "The
+// bill was printed but not saved: <the database's words>" and on the next line that printing
+// again stores it under the same number (title "Print Info", critical icon).
 NewBillPrinted PrintAndStoreNewBill(const NewBillPrint& bill);
