@@ -63,7 +63,14 @@ HeldBillNumber::HeldBillNumber(HeldBillNumber&&) noexcept = default;
 HeldBillNumber& HeldBillNumber::operator=(HeldBillNumber&&) noexcept = default;
 HeldBillNumber::~HeldBillNumber() = default;
 
-void HeldBillNumber::Commit() {
+namespace {
+std::chrono::milliseconds gReadersWait = kPrintedBillReadersWait;
+}  // namespace
+
+std::chrono::milliseconds PrintedBillReadersWait() { return gReadersWait; }
+void SetPrintedBillReadersWaitForTests(std::chrono::milliseconds wait) { gReadersWait = wait; }
+
+void HeldBillNumber::Commit(const Connection::WhileReadersRead& whileWaiting) {
   if (!transaction_) throw DbError(adErrIllegalOperation, QStringLiteral("No bill number is held"));
-  transaction_->Commit(kPrintedBillReadersWait);
+  transaction_->Commit(PrintedBillReadersWait(), whileWaiting);
 }

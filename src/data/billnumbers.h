@@ -41,9 +41,13 @@ qint64 NextBillNumber(const std::shared_ptr<Connection>& con, BillKind kind);
 // The same as text, "" when the numbers are used up (the form shows none, and Print refuses).
 QString NextBillNumberText(const std::shared_ptr<Connection>& con, BillKind kind);
 
-// How long the save of a printed bill waits, with the wait cursor, for others to finish reading
-// the file before it gives up and the clerk is told the bill is not saved.
+// How long the save of a printed bill waits for others to finish reading the file before it gives
+// up and the clerk is told the bill is not saved.
 inline constexpr std::chrono::seconds kPrintedBillReadersWait{60};
+// The wait HeldBillNumber::Commit gives readers: kPrintedBillReadersWait, unless a test set
+// another, so that it can see the wait end without waiting a minute.
+std::chrono::milliseconds PrintedBillReadersWait();
+void SetPrintedBillReadersWaitForTests(std::chrono::milliseconds wait);
 
 // The next number of a kind, held for one bill from before its sheet goes to the printer until it
 // is stored: the connection's write transaction, opened here, keeps every other writer of the
@@ -63,10 +67,11 @@ public:
   qint64 Number() const { return number_; }
   QString Text() const { return QString::number(number_); }
   const std::shared_ptr<Connection>& ActiveConnection() const { return con_; }
-  // Commits what was written under the hold (the bill and its counter, by SaveBill). The sheet is
-  // out by then, so the commit waits up to kPrintedBillReadersWait for the programs reading the
-  // file (a back-up script, a report tool, the sqlite3 shell) rather than give the number up.
-  void Commit();
+  // Commits what was written under the hold (the bill and its counter, by WriteBill). The sheet is
+  // out by then, so the commit waits up to PrintedBillReadersWait() for the programs reading the
+  // file (a back-up script, a report tool, the sqlite3 shell) rather than give the number up,
+  // running `whileWaiting` meanwhile (Connection::CommitTrans).
+  void Commit(const Connection::WhileReadersRead& whileWaiting = {});
 
 private:
   std::shared_ptr<Connection> con_;

@@ -194,7 +194,7 @@ std::vector<Value> rowidValues(const std::vector<qint64>& rowids) {
 
 }  // namespace
 
-void SaveBill(HeldBillNumber& held, const BillRows& rows, const AdvanceChange& advance) {
+void WriteBill(HeldBillNumber& held, const BillRows& rows, const AdvanceChange& advance) {
   const BillKind kind = held.Kind();
   const std::shared_ptr<Connection>& con = held.ActiveConnection();
   checkKind(kind, rows);
@@ -224,7 +224,6 @@ void SaveBill(HeldBillNumber& held, const BillRows& rows, const AdvanceChange& a
     patients.SetField(cols::SettingsInPatient::Advance, *patientAdvance);
     patients.Update();
   }
-  held.Commit();
 }
 
 void SaveBill(const std::shared_ptr<Connection>& con, BillKind kind, const BillRows& rows,
@@ -232,7 +231,8 @@ void SaveBill(const std::shared_ptr<Connection>& con, BillKind kind, const BillR
   // Taken while no other connection can write (two bills must never share a number, which one
   // cancel would take both of).
   HeldBillNumber held(con, kind);
-  SaveBill(held, rows, advance);
+  WriteBill(held, rows, advance);
+  held.Commit();
 }
 
 QString AdvanceHeldNow(const std::shared_ptr<Connection>& con, const QString& patientId,

@@ -77,19 +77,21 @@ struct AdvanceChange {
 // The rows of one bill, of the kind's own shape.
 using BillRows = std::variant<OutBillRecord, InBillRecord, TestBillRecord>;
 
-// Stores a printed bill under the number `held` holds for it, in its transaction, and commits:
-// appends its rows ("Available") to the kind's bill table, writes its number into the kind's
-// counter (making the counter's row when the database has none) and, for an in-patient bill,
-// applies `advance` to the patient's row of SettingsInPatient: all of it is stored or none. Every
-// table is read and written inside the save, on the held number's connection; `rows` must be of
-// the kind's shape. Refuses (BillNumberTaken, nothing written) rows that carry another number than
-// the one held; refuses (DbError) rows of another kind, a counter it would lower and a deducted
-// advance the patient no longer holds. A failure raises DbError and leaves nothing of the bill
-// stored; the hold is given back then.
-void SaveBill(HeldBillNumber& held, const BillRows& rows, const AdvanceChange& advance = {});
-// The same under a number of `kind` held on `con` only for the save itself: refuses
-// (BillNumberTaken) a number that is no longer the kind's next one, as when another program stored
-// a bill since it was read.
+// Writes a bill under the number `held` holds for it, in its transaction, and leaves the commit
+// to held.Commit(): appends its rows ("Available") to the kind's bill table, writes its number
+// into the kind's counter (making the counter's row when the database has none) and, for an
+// in-patient bill, applies `advance` to the patient's row of SettingsInPatient. Written before
+// its sheet is printed, so that a database that refuses the bill (a full disk, a read-only or
+// removed file) does so while nothing is on paper; committed once the sheet is out, all of it or
+// none. Every table is read and written inside the transaction, on the held number's connection;
+// `rows` must be of the kind's shape. Refuses (BillNumberTaken, nothing written) rows that carry
+// another number than the one held; refuses (DbError) rows of another kind, a counter it would
+// lower and a deducted advance the patient no longer holds. A failure raises DbError; nothing of
+// the bill is stored once the hold is given back.
+void WriteBill(HeldBillNumber& held, const BillRows& rows, const AdvanceChange& advance = {});
+// Stores a bill under a number of `kind` held on `con` only for the save itself (WriteBill, then
+// the commit): refuses (BillNumberTaken) a number that is no longer the kind's next one, as when
+// another program stored a bill since it was read.
 void SaveBill(const std::shared_ptr<Connection>& con, BillKind kind, const BillRows& rows,
               const AdvanceChange& advance = {});
 

@@ -15,8 +15,14 @@ void ConnectDB() {
   }
 }
 
-void ShowDatabaseError() {
-  MsgBox(QStringLiteral("Database Error. Please Check the database and try again"), vbCritical,
+namespace {
+const char* const kDatabaseError = "Database Error. Please Check the database and try again";
+}  // namespace
+
+void ShowDatabaseError() { MsgBox(QString::fromLatin1(kDatabaseError), vbCritical, QStringLiteral("Database Error")); }
+
+void ShowDatabaseError(const DbError& error) {
+  MsgBox(QString::fromLatin1(kDatabaseError) + QStringLiteral("\r\n") + error.Description(), vbCritical,
          QStringLiteral("Database Error"));
 }
 

@@ -17,6 +17,9 @@ void DatabaseErrorEnd();
 // The same message (title "Database Error", critical icon) where the form carries on: a read or a
 // write of a form already open failed, and nothing of it was done.
 void ShowDatabaseError();
+// The same with the database's own words on a second line, where they tell the clerk what to do
+// about a write refused (a full disk, a read-only file, a file removed or replaced).
+void ShowDatabaseError(const DbError& error);
 
 // Opens a recordset `form` reads at its load: `open` opens `rs` (Open or OpenKeyset, on gCon). When
 // it raises, or leaves `rs` closed, what a failed step of a load does (RunDatabaseStep): the

@@ -4,17 +4,18 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include "platform/log.h"
 #include "platform/ado_sqlite.h"
 #include "platform/ado_statement.h"
 #include "platform/vbruntime.h"
-#include "platform/waitcursor.h"
 
 namespace {
 int gUnlogged = 0;
@@ -29,16 +30,60 @@ DbError::DbError(int number, const QString& description)
 UnloggedDbErrors::UnloggedDbErrors() { ++gUnlogged; }
 UnloggedDbErrors::~UnloggedDbErrors() { --gUnlogged; }
 
+namespace {
+
+// Whether the file `db` has open is no longer the one at its name: removed, or another file put in
+// its place, while the program ran. Its writes then go nowhere anybody will read them, and SQLite
+// refuses them.
+bool fileHasMoved(sqlite3* db) {
+  int moved = 0;
+  return db && sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+// Whether the folder of the file `db` has open is on a file system mounted read-only (as a disk
+// with errors is remounted): the journal a write needs cannot be made there.
+bool onReadOnlyFileSystem(sqlite3* db) {
+  const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+  if (!file || !*file) return false;
+  const QByteArray folder = QFile::encodeName(QFileInfo(QString::fromUtf8(file)).absolutePath());
+  struct statvfs fs {};
+  return statvfs(folder.constData(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0;
+}
+
+// What the clerk can do about a fault of the file or its disk, where SQLite's words do not say it;
+// empty for any other failure.
+QString faultWords(sqlite3* db, int code) {
+  const int primary = code & 0xff;
+  if (primary != SQLITE_READONLY && primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN && primary != SQLITE_FULL)
+    return QString();
+  if (code == SQLITE_READONLY_DBMOVED || fileHasMoved(db))
+    return QStringLiteral("the database file was removed or replaced while Halvion was running: close Halvion and "
+                          "start it again");
+  if (primary == SQLITE_READONLY || onReadOnlyFileSystem(db))
+    return QStringLiteral("the database file or the disk it is on is read-only: nothing can be saved until it may "
+                          "be written again");
+  if (primary == SQLITE_FULL)
+    return QStringLiteral("the disk holding the database is full: make room on it, then try again");
+  return QString();
+}
+
+}  // namespace
+
 namespace ado_detail {
 
 QString SqliteText(sqlite3* db, int rc, int busySeconds) {
   QString text = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  const int primary = rc & 0xff;
+  // A primary code alone still tells its kind; the handle's extended one may tell more of it.
+  int code = rc;
+  if (db && code == (code & 0xff) && (sqlite3_extended_errcode(db) & 0xff) == code) code = sqlite3_extended_errcode(db);
+  const int primary = code & 0xff;
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-    text = QStringLiteral("the database is locked: another connection or program kept it busy for more "
+    return QStringLiteral("the database is locked: another connection or program kept it busy for more "
                           "than %1 seconds (%2)")
-               .arg(busySeconds)
-               .arg(text);
+        .arg(busySeconds)
+        .arg(text);
+  const QString words = faultWords(db, code);
+  if (!words.isEmpty()) return words + QStringLiteral(" (") + text + QStringLiteral(")");
   return text;
 }
 
@@ -249,7 +294,7 @@ void Connection::Create(const QString& path) {
 }
 
 void Connection::BackupTo(const QString& path) const {
-  if (!db_) raise(adErrObjectClosed, QStringLiteral("The connection is not open"));
+  use();
   if (path.isEmpty()) raise(adErrProvider, QStringLiteral("Cannot write a back-up without a file name"));
   // The copy is written under a name of its own and only renamed into place once it is complete,
   // so a failed back-up never leaves a half-written file under the back-up's name.
@@ -282,13 +327,13 @@ void Connection::BackupTo(const QString& path) const {
 }
 
 void Connection::Execute(const QString& sql) {
-  if (!db_) raise(adErrObjectClosed, QStringLiteral("The connection is not open"));
+  use();
   const int rc = execSql(db_, sql.toUtf8().constData());
   if (rc != SQLITE_OK) throw ProviderError(db_, rc, QStringLiteral("Cannot run \"%1\"").arg(sql));
 }
 
 void Connection::BeginTrans() {
-  if (!db_) raise(adErrObjectClosed, QStringLiteral("The connection is not open"));
+  use();
   if (inTransaction_) raise(adErrIllegalOperation, QStringLiteral("A transaction is already open on this connection"));
   // IMMEDIATE takes the write lock now, so a busy database fails the save before any write.
   const int rc = execSql(db_, "BEGIN IMMEDIATE");
@@ -299,34 +344,52 @@ void Connection::BeginTrans() {
 
 void Connection::CommitTrans() { commit(kBusyTimeoutMs / 1000); }
 
-namespace {
+sqlite3* Connection::handle() const { return use(); }
+
+sqlite3* Connection::use() const {
+  if (!db_) raise(adErrObjectClosed, QStringLiteral("The connection is not open"));
+  if (waiting_)
+    raise(adErrIllegalOperation,
+          QStringLiteral("The database cannot be used while a save waits for the programs reading it"));
+  return db_;
+}
 
 // The busy handler of a commit that waits for the file's readers: in a rollback journal a
 // committing writer holds the lock that lets no new reader in and waits for the readers already
-// there to finish. The wait cursor comes up once the first of them is in the way.
-struct ReadersWait {
+// there to finish. The caller's WhileReadersRead runs between the tries, from the first one on.
+struct Connection::ReadersWait {
+  Connection* con = nullptr;
   qint64 boundMs = 0;
+  const WhileReadersRead* whileWaiting = nullptr;
   QElapsedTimer clock;
-  std::optional<WaitCursor> cursor;
 
   static int wait(void* self, int) {
     auto* w = static_cast<ReadersWait*>(self);
-    if (!w->clock.isValid()) {
-      w->clock.start();
-      w->cursor.emplace();
+    if (!w->clock.isValid()) w->clock.start();
+    const qint64 left = w->boundMs - w->clock.elapsed();
+    if (left <= 0) return 0;
+    if (w->whileWaiting && *w->whileWaiting) {
+      // Nothing may unwind through SQLite, and nothing the caller runs may use the connection.
+      w->con->waiting_ = true;
+      try {
+        (*w->whileWaiting)(std::chrono::milliseconds(left));
+      } catch (...) {
+        LogSwallowed(lcPlatform, "what a commit does while it waits for readers", std::current_exception());
+        w->whileWaiting = nullptr;
+      }
+      w->con->waiting_ = false;
     }
-    if (w->clock.elapsed() >= w->boundMs) return 0;
     sqlite3_sleep(10);
     return 1;
   }
 };
 
-}  // namespace
-
-void Connection::CommitTrans(std::chrono::milliseconds readersWait) {
-  if (!db_) raise(adErrObjectClosed, QStringLiteral("The connection is not open"));
+void Connection::CommitTrans(std::chrono::milliseconds readersWait, const WhileReadersRead& whileWaiting) {
+  use();
   ReadersWait wait;
+  wait.con = this;
   wait.boundMs = readersWait.count();
+  wait.whileWaiting = &whileWaiting;
   sqlite3_busy_handler(db_, &ReadersWait::wait, &wait);
   struct Restore {
     sqlite3* db;
@@ -336,7 +399,7 @@ void Connection::CommitTrans(std::chrono::milliseconds readersWait) {
 }
 
 void Connection::commit(int busySeconds) {
-  if (!db_) raise(adErrObjectClosed, QStringLiteral("The connection is not open"));
+  use();
   if (!inTransaction_) raise(adErrIllegalOperation, QStringLiteral("No transaction is open on this connection"));
   const int rc = execSql(db_, "COMMIT");
   if (rc != SQLITE_OK) {
@@ -352,7 +415,7 @@ void Connection::commit(int busySeconds) {
 }
 
 void Connection::RollbackTrans() {
-  if (!db_) raise(adErrObjectClosed, QStringLiteral("The connection is not open"));
+  use();
   if (!inTransaction_) raise(adErrIllegalOperation, QStringLiteral("No transaction is open on this connection"));
   int rc = SQLITE_OK;
   if (!sqlite3_get_autocommit(db_)) rc = execSql(db_, "ROLLBACK");
@@ -394,16 +457,16 @@ void Transaction::Commit() {
   done_ = true;
 }
 
-void Transaction::Commit(std::chrono::milliseconds readersWait) {
+void Transaction::Commit(std::chrono::milliseconds readersWait, const Connection::WhileReadersRead& whileWaiting) {
   if (done_) raise(adErrIllegalOperation, QStringLiteral("The transaction is already committed"));
-  con_->CommitTrans(readersWait);
+  con_->CommitTrans(readersWait, whileWaiting);
   done_ = true;
 }
 
 // ---- one value ----
 
 Value Connection::QueryValue(const QString& sql, const std::vector<Value>& parameters) {
-  if (!db_) raise(adErrObjectClosed, QStringLiteral("The connection is not open"));
+  use();
   Statement s;
   s.prepare(db_, sql.toUtf8(), QStringLiteral("Cannot read \"%1\"").arg(sql));
   for (std::size_t i = 0; i < parameters.size(); ++i) bindValue(s.st, int(i) + 1, parameters[i]);

@@ -151,11 +151,18 @@ public:
   // recordset of this connection that changed since BeginTrans: rows, position and edit state.
   void BeginTrans();
   void CommitTrans();
-  // Commits as CommitTrans does, but waits up to `readersWait`, with the wait cursor shown, for the
-  // other connections and programs that are reading the file when it commits (no new reader
-  // begins meanwhile), where CommitTrans gives up after the busy timeout meant for a writer in
-  // the way. For a save that must not fail for a reader: the paper of a printed bill is out.
-  void CommitTrans(std::chrono::milliseconds readersWait);
+  // What the caller does while a commit waits for the file's readers, called again and again (every
+  // few milliseconds) with the time left of the wait, from the first moment a reader is in the way:
+  // the caller tells the clerk, since this layer shows nothing. It runs inside SQLite's wait, so
+  // the connection refuses every other use meanwhile (adErrIllegalOperation): a statement begun
+  // there would run under the very commit that waits. It must return soon; should it raise, the
+  // wait goes on without it.
+  using WhileReadersRead = std::function<void(std::chrono::milliseconds left)>;
+  // Commits as CommitTrans does, but waits up to `readersWait` for the other connections and
+  // programs that are reading the file when it commits (no new reader begins meanwhile), where
+  // CommitTrans gives up after the busy timeout meant for a writer in the way. For a save that must
+  // not fail for a reader: the paper of a printed bill is out.
+  void CommitTrans(std::chrono::milliseconds readersWait, const WhileReadersRead& whileWaiting = {});
   void RollbackTrans();
   bool InTransaction() const { return inTransaction_; }
 
@@ -171,7 +178,9 @@ public:
   // DbError with SQLite's message; on failure `path` is left as it was and nothing partial remains.
   void BackupTo(const QString& path) const;
 
-  sqlite3* handle() const { return db_; }
+  // The SQLite handle, for the layer's statements. Raises adErrIllegalOperation while a commit
+  // waits for readers and runs its caller's WhileReadersRead.
+  sqlite3* handle() const;
 
   // Recordsets tell their connection they exist, so a rollback can reach them.
   void attach(Recordset* rs);
@@ -181,9 +190,13 @@ private:
   sqlite3* db_ = nullptr;
   QString path_;
   bool inTransaction_ = false;
+  bool waiting_ = false;  // a commit's WhileReadersRead is running
   std::vector<Recordset*> recordsets_;
 
+  // The handle for a statement of this connection: raises when it is closed or while it waits.
+  sqlite3* use() const;
   void commit(int busySeconds);
+  struct ReadersWait;  // the busy handler of CommitTrans(readersWait)
 };
 
 // A multi-write save: rolls back on destruction unless Commit() was called.
@@ -195,7 +208,7 @@ public:
   Transaction& operator=(const Transaction&) = delete;
   void Commit();
   // Commits waiting up to `readersWait` for the file's readers (Connection::CommitTrans).
-  void Commit(std::chrono::milliseconds readersWait);
+  void Commit(std::chrono::milliseconds readersWait, const Connection::WhileReadersRead& whileWaiting = {});
 
 private:
   std::shared_ptr<Connection> con_;

@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
+#include <cstdio>
 #include <sqlite3.h>
+#include <stdexcept>
 
 #include "data/schema.h"
 #include "platform/ado_support.h"
@@ -194,9 +197,60 @@ TEST_F(AdoFiles, AConnectionOpenedAndClosedLeavesTheWriteLockOfAnotherInPlace) {
   EXPECT_EQ(anotherProgramBeginsAWrite(dbPath()), QString());
 }
 
+// A write the file or its disk refuses is told in words that say what to do, SQLite's own after
+// them. A file removed or replaced under the connection is told as such, whatever SQLite refused
+// the write for.
+TEST_F(AdoFiles, AWriteTheFileOrItsDiskRefusesSaysWhatToDo) {
+  const QString moved =
+      "the database file was removed or replaced while Halvion was running: close Halvion and start it again "
+      "(attempt to write a readonly database)";
+  const QString readOnly =
+      "the database file or the disk it is on is read-only: nothing can be saved until it may be written again "
+      "(attempt to write a readonly database)";
+  const QString full = "the disk holding the database is full: make room on it, then try again (database or disk "
+                       "is full)";
+  enum Fault { Removed = 1, Replaced = 2, WritesRefused = 4, DiskFull = 8 };
+  const struct {
+    const char* name;
+    int faults;
+    const QString& says;
+  } cases[] = {
+      {"removed", Removed, moved},
+      {"replaced", Replaced, moved},
+      {"removed, its writes refused", Removed | WritesRefused, moved},
+      {"writes refused", WritesRefused, readOnly},
+      {"disk full", DiskFull, full},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder() + "/" + c.name + ".mdb";
+    Connection file;
+    file.Create(path);
+    file.Execute("CREATE TABLE t (x)");
+    if (c.faults & Removed) {
+      ASSERT_TRUE(QFile::remove(path));
+    }
+    if (c.faults & Replaced) {
+      ASSERT_TRUE(QFile::copy(path, path + ".copy"));
+      ASSERT_EQ(std::rename(QFile::encodeName(path + ".copy").constData(), QFile::encodeName(path).constData()), 0);
+    }
+    if (c.faults & WritesRefused) file.Execute("PRAGMA query_only=1");
+    if (c.faults & DiskFull)
+      file.Execute("PRAGMA max_page_count=" + file.QueryValue("PRAGMA page_count").toText());
+    try {
+      file.Execute("INSERT INTO t VALUES (zeroblob(5000))");
+      ADD_FAILURE() << "written";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.Description(), "Cannot run \"INSERT INTO t VALUES (zeroblob(5000))\": " + c.says);
+    }
+  }
+}
+
 // A commit that waits for the file's readers gives up once its wait is over, as one that waited
-// the busy timeout does, and the transaction can then be undone.
-TEST_F(AdoFiles, ACommitWaitingForReadersGivesUpOnlyPastItsWait) {
+// the busy timeout does, and the transaction can then be undone. Meanwhile it hands its caller the
+// time left, over and over, shows nothing itself, and refuses every other use of the connection
+// from the caller (a statement begun inside SQLite's wait would run under the commit that waits).
+TEST_F(AdoFiles, ACommitWaitingForReadersGivesUpOnlyPastItsWaitAndTakesNoOtherWorkMeanwhile) {
   sqlite3* reader = nullptr;
   ASSERT_EQ(sqlite3_open_v2(dbPath().toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM SettingsNewUser;", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -204,10 +258,32 @@ TEST_F(AdoFiles, ACommitWaitingForReadersGivesUpOnlyPastItsWait) {
   SetWaitCursorHandler([&](bool shown) { cursor << (shown ? "shown" : "gone"); });
   con->BeginTrans();
   con->Execute("INSERT INTO SettingsEmployeeDetails(EmployeeID, FirstName) VALUES ('7', 'Ravi')");
+  Recordset employees;
+  employees.Open(TableRead{.table = "SettingsEmployeeDetails"}, con, adOpenDynamic, adLockOptimistic);
+  std::vector<qint64> left;
+  std::vector<int> refused;
   QElapsedTimer clock;
   clock.start();
   try {
-    con->CommitTrans(std::chrono::milliseconds(2500));
+    con->CommitTrans(std::chrono::milliseconds(2500), [&](std::chrono::milliseconds l) {
+      left.push_back(l.count());
+      if (left.size() > 1) return;
+      refused = {ErrorOf([&] { con->QueryValue("SELECT 1"); }),
+                 ErrorOf([&] { con->Execute("DELETE FROM SettingsEmployeeDetails"); }),
+                 ErrorOf([&] { Recordset rs; rs.Open("SELECT 1", con); }),
+                 ErrorOf([&] {
+                   employees.MoveFirst();
+                   employees.SetField(1, "Anil");
+                   employees.Update();
+                 }),
+                 ErrorOf([&] {
+                   employees.CancelUpdate();
+                   employees.Requery();
+                 }),
+                 ErrorOf([&] { con->RollbackTrans(); }),
+                 ErrorOf([&] { con->CommitTrans(); }),
+                 ErrorOf([&] { con->BackupTo(folder() + "/backup.mdb"); })};
+    });
     ADD_FAILURE() << "committed under a reader";
   } catch (const DbError& e) {
     EXPECT_TRUE(e.Description().contains("kept it busy for more than 2 seconds (database is locked)"))
@@ -215,11 +291,50 @@ TEST_F(AdoFiles, ACommitWaitingForReadersGivesUpOnlyPastItsWait) {
   }
   EXPECT_GE(clock.elapsed(), 2500) << "gave up after the busy timeout, not the wait";
   SetWaitCursorHandler({});
-  EXPECT_EQ(cursor, QStringList({"shown", "gone"}));
+  EXPECT_EQ(cursor, QStringList()) << "the layer showed a cursor of its own";
+  EXPECT_EQ(refused, std::vector<int>(8, adErrIllegalOperation));
+  ASSERT_GT(left.size(), 20u) << "the caller was not told of the wait as it went on";
+  EXPECT_LE(left.front(), 2500);
+  EXPECT_GT(left.front(), 2000);
+  EXPECT_TRUE(std::is_sorted(left.rbegin(), left.rend())) << "the time left went up";
+  EXPECT_GT(left.back(), 0);
+  EXPECT_LE(left.back(), 100);
   con->RollbackTrans();
   sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(reader);
   EXPECT_EQ(con->QueryValue("SELECT count(*) FROM SettingsEmployeeDetails").toText(), "0");
+  EXPECT_FALSE(QFile::exists(folder() + "/backup.mdb"));
+}
+
+// What the caller runs while the commit waits may fail: the wait goes on to its end without it,
+// and the commit is done once the reader lets go.
+TEST_F(AdoFiles, ACommitWaitingForReadersGoesOnWhenItsCallerFails) {
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(dbPath().toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM SettingsNewUser;", nullptr, nullptr, nullptr), SQLITE_OK);
+  con->BeginTrans();
+  con->Execute("INSERT INTO SettingsEmployeeDetails(EmployeeID, FirstName) VALUES ('7', 'Ravi')");
+  int calls = 0;
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(ErrorOf([&] {
+              con->CommitTrans(std::chrono::milliseconds(600), [&](std::chrono::milliseconds) {
+                ++calls;
+                throw std::runtime_error("the note could not be shown");
+              });
+            }),
+            adErrProvider);
+  EXPECT_GE(clock.elapsed(), 600);
+  EXPECT_EQ(calls, 1);
+  con->RollbackTrans();
+  // The connection is usable again, and commits once nobody reads.
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+  con->BeginTrans();
+  con->Execute("INSERT INTO SettingsEmployeeDetails(EmployeeID, FirstName) VALUES ('8', 'Anil')");
+  con->CommitTrans(std::chrono::milliseconds(600), [&](std::chrono::milliseconds) { ++calls; });
+  EXPECT_EQ(calls, 1) << "a commit with nobody in the way waits for nobody";
+  EXPECT_EQ(con->QueryValue("SELECT group_concat(EmployeeID) FROM SettingsEmployeeDetails").toText(), "8");
 }
 
 }  // namespace

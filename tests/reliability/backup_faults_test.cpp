@@ -113,7 +113,9 @@ TEST_P(BackupFaultTest, ACopyWhoseFolderCannotBeStoredIsReportedStoredAndTheNext
 
 INSTANTIATE_TEST_SUITE_P(Faults, BackupFaultTest,
                          ::testing::Values(FaultCase{"WritesRefused", Fault::WritesRefused,
-                                                     "Cannot change the row: attempt to write a readonly database"},
+                                                     "Cannot change the row: the database file or the disk it is on "
+                                                     "is read-only: nothing can be saved until it may be written "
+                                                     "again (attempt to write a readonly database)"},
                                            FaultCase{"HeldByAnotherProgram", Fault::HeldByAnotherProgram,
                                                      "Cannot change the row: the database is locked: another "
                                                      "connection or program kept it busy for more than 2 seconds "

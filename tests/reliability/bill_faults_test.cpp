@@ -1,91 +1,213 @@
-// An out-patient bill saved while the storage fails: a full disk, writes refused, a lock held by
-// another process. Each time the fault is shown as the database's own error, the bill is neither
-// saved nor numbered, and once the fault is gone the same form saves the same bill. A fault that
-// keeps the number from being held for the paper (writes refused, the lock held) is met before
-// anything is printed; a full disk only once the sheet is out.
-#include "billing/outpatient/billform.h"
+// A bill of each kind printed while the storage refuses it: the database file removed or replaced
+// under the running program, writes refused (on the connection, or the disk remounted read-only),
+// a full disk, the write lock held by another process. The bill is written before its sheet goes
+// out, so each fault is met with nothing printed and nothing stored, and told in words that say
+// what to do; once the fault is gone (for a file taken away: after a new start) the same form
+// stores the same bill under the same number.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+
+#include "billing/inpatient/frmInBill.h"
+#include "billing/labxray/testbillform.h"
+#include "billing/outpatient/frmBill.h"
+#include "data/billnumbers.h"
+#include "data/connectdb.h"
 #include "faults.h"
+#include "globals.h"
+#include "support/fixture.h"
+#include "support/input.h"
 
 namespace {
 
-enum class Fault { DiskFull, WritesRefused, Locked };
+const char* const kRemoved =
+    "the database file was removed or replaced while Halvion was running: close Halvion and start it again";
+const char* const kReadOnly =
+    "the database file or the disk it is on is read-only: nothing can be saved until it may be written again";
+const char* const kFull = "the disk holding the database is full: make room on it, then try again";
+
+enum class Fault { Removed, Replaced, WritesRefused, ReadOnlyDisk, DiskFull, Locked };
 
 struct FaultCase {
   const char* name;
   Fault fault;
-  const char* says;  // what the database's description holds
-  bool printed;      // the sheet came out before the fault was met
+  const char* says;  // what the message holds
 };
 
-class BillFaultTest : public BillFormTest, public ::testing::WithParamInterface<FaultCase> {};
+struct KindCase {
+  const char* name;
+  BillKind kind;
+  const char* bills;    // its bill table
+  const char* counter;  // its counter
+};
 
-TEST_P(BillFaultTest, TheFailedSaveIsReportedLosesNothingAndCanBeDoneAgain) {
-  // A name longer than a page, so that the bill's row cannot fit without the file growing.
-  exec(QStringLiteral("INSERT INTO SettingsOutPatient (EmployeeID, FirstName, Sex, Age, Address, Location) "
-                      "VALUES ('OP99', '%1', 'Male', '50', 'Ward Road', 'Pala')")
-           .arg(QString(5000, u'N')));
-  ASSERT_TRUE(open());
-  choose("OP99");
-  form->cmbDrName.setEditText("Dr Meera");
-  fees("100", "", "50", "");
-  Click(form->Picture1);
-  ASSERT_EQ(form->List.topLevelItemCount(), 2);
-  const QString number = form->Label2.text();
+class BillFaultTest : public HalvionTest, public ::testing::WithParamInterface<std::tuple<KindCase, FaultCase>> {
+protected:
+  void SetUp() override {
+    HalvionTest::SetUp();
+    // A patient's name longer than a page, so that no bill of theirs fits without the file growing.
+    const QString name(5000, u'N');
+    exec(QStringLiteral("INSERT INTO SettingDrDetails (DoctorID) VALUES ('Dr Meera');"
+                        "INSERT INTO SettingsLab (Description, Amount) VALUES ('CBC', '150');"
+                        "INSERT INTO SettingsXRay (Description, AdultAmount, ChildrenAmount) VALUES ('Chest', '400', "
+                        "'250');"
+                        "INSERT INTO SettingsOutPatient (EmployeeID, FirstName, Sex, Age, Address, Location) "
+                        "VALUES ('OP99', '%1', 'Male', '50', 'Ward Road', 'Pala');"
+                        "INSERT INTO SettingsInPatient (EmployeeID, FirstName, Sex, Age, Address, Location, "
+                        "Discharged) VALUES ('IP99', '%1', 'Male', '50', 'Ward Road', 'Pala', 'No');")
+             .arg(name));
+    gCon = openDb();
+  }
+  void TearDown() override {
+    MakeFolderWritable(folder());
+    HalvionTest::TearDown();
+  }
+
+  const KindCase& kind() const { return std::get<0>(GetParam()); }
+  const FaultCase& fault() const { return std::get<1>(GetParam()); }
+
+  template <class F>
+  F* show() {
+    F* f = LoadForm<F>();
+    if (f) {
+      f->Show();
+      QApplication::setActiveWindow(f->FormWindow());
+    }
+    return f;
+  }
+
+  // The kind's form with a bill for the patient of the long name listed on it.
+  void makeBill() {
+    switch (kind().kind) {
+      case BillKind::OutPatient: {
+        auto* f = show<frmBill>();
+        ASSERT_TRUE(f);
+        f->cmbPatientName.setFocus();
+        f->cmbPatientName.setEditText("OP99");
+        PressKey(f->cmbPatientName, Qt::Key_Return);
+        f->cmbDrName.setEditText("Dr Meera");
+        TypeKeys(f->Text1[0], "100");
+        Click(f->Picture1);
+        number = &f->Label2;
+        print = &f->Picture2;
+        break;
+      }
+      case BillKind::InPatient: {
+        auto* f = show<frmInBill>();
+        ASSERT_TRUE(f);
+        TypeKeys(f->cmbPatientName, "IP99\r");
+        TypeKeys(f->txtAdvance, "300");
+        Click(f->Picture1);
+        number = &f->Label2;
+        print = &f->Picture2;
+        break;
+      }
+      case BillKind::Laboratory:
+      case BillKind::XRay: {
+        TestBillForm* f = kind().kind == BillKind::XRay ? static_cast<TestBillForm*>(show<frmXRayBillReport>())
+                                                        : static_cast<TestBillForm*>(show<frmLabBillReport>());
+        ASSERT_TRUE(f);
+        TypeKeys(f->cmbPatientName, "OP99");
+        f->cmbDescription.setFocus();
+        TypeKeys(f->cmbDescription, kind().kind == BillKind::XRay ? "Chest" : "CBC");
+        Click(f->Picture1);
+        number = &f->Label2;
+        print = &f->Picture2;
+        break;
+      }
+    }
+  }
+
+  // What the program's own connection holds of the kind's bills: their count and the counter.
+  QString heldOnTheOpenFile() const {
+    return gCon->QueryValue(QStringLiteral("SELECT (SELECT count(*) FROM %1) || ' ' || (SELECT BillNo FROM %2)")
+                                .arg(QString::fromLatin1(kind().bills), QString::fromLatin1(kind().counter)))
+        .toText();
+  }
+
+  QLabel* number = nullptr;
+  QWidget* print = nullptr;
+};
+
+TEST_P(BillFaultTest, NothingIsPrintedOrStoredTheWordsSayWhatToDoAndTheSameBillIsStoredOnceTheFaultIsGone) {
+  ASSERT_NO_FATAL_FAILURE(makeBill());
+  const QString shown = number->text();
+  ASSERT_FALSE(shown.isEmpty());
   const QString before = DatabaseDump(dbPath());
+  const QString heldBefore = heldOnTheOpenFile();
+  const QString keep = folder() + QStringLiteral("/kept.mdb");
 
   std::unique_ptr<LockHolder> lock;
-  switch (GetParam().fault) {
-    case Fault::DiskFull: ASSERT_TRUE(FillDisk(*gCon)); break;
+  switch (fault().fault) {
+    case Fault::Removed: ASSERT_TRUE(RemoveDatabaseFile(dbPath(), keep)); break;
+    case Fault::Replaced: ASSERT_TRUE(ReplaceDatabaseFile(dbPath())); break;
     case Fault::WritesRefused: RefuseWrites(*gCon); break;
+    case Fault::ReadOnlyDisk:
+      if (!MakeFolderReadOnly(folder())) GTEST_SKIP() << "this process may not mount a read-only file system";
+      break;
+    case Fault::DiskFull: ASSERT_TRUE(FillDisk(*gCon)); break;
     case Fault::Locked:
       lock = std::make_unique<LockHolder>(dbPath());
       ASSERT_TRUE(lock->held());
-      ASSERT_FALSE(CanTakeWriteLock(dbPath()));
       break;
   }
 
   boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
   boxes().allowAny();
-  Click(form->Picture2);
+  Click(print);
   boxes().strict();
   ASSERT_EQ(boxes().shown().size(), 2u);
   const ShownBox& said = boxes().shown()[1];
-  // In the database's own words, never a printer fault.
-  EXPECT_TRUE(said.prompt.contains(QString::fromUtf8(GetParam().says))) << said.prompt.toStdString();
+  EXPECT_TRUE(said.prompt.contains(QString::fromUtf8(fault().says))) << said.prompt.toStdString();
+  // Nothing is on paper, and the clerk is not told it is.
+  EXPECT_FALSE(said.prompt.contains("printed")) << said.prompt.toStdString();
   EXPECT_FALSE(said.prompt.contains("Printer")) << said.prompt.toStdString();
   EXPECT_EQ(said.style, vbCritical);
-  if (GetParam().printed) {
-    // The sheet came out: the clerk must know the bill is not saved, and that printing again saves it.
-    EXPECT_TRUE(said.prompt.startsWith("The bill was printed but not saved: ")) << said.prompt.toStdString();
-    EXPECT_TRUE(said.prompt.endsWith("\r\nPrint it again to save it under the same number.")) << said.prompt.toStdString();
-    EXPECT_EQ(said.title, "Print Info");
-  } else {
-    EXPECT_FALSE(said.prompt.contains("printed")) << said.prompt.toStdString();
-    EXPECT_EQ(said.title, "");
-  }
+  EXPECT_EQ(said.title, "");
+  EXPECT_EQ(printer().EndDocCount(), 0);
+  EXPECT_EQ(heldOnTheOpenFile(), heldBefore);
+  EXPECT_EQ(number->text(), shown);
   if (lock) {
-    EXPECT_FALSE(CanTakeWriteLock(dbPath())) << "the lock was let go before the save gave up";
+    EXPECT_FALSE(CanTakeWriteLock(dbPath())) << "the lock was let go before the print gave up";
+  }
+
+  // The fault is gone; a file taken away needs the program started again.
+  switch (fault().fault) {
+    case Fault::Removed: ASSERT_TRUE(QFile::copy(keep, dbPath())); break;
+    case Fault::Replaced: break;
+    case Fault::WritesRefused: AllowWrites(*gCon); break;
+    case Fault::ReadOnlyDisk: MakeFolderWritable(folder()); break;
+    case Fault::DiskFull: FreeDisk(*gCon); break;
+    case Fault::Locked: lock.reset(); break;
   }
   EXPECT_EQ(DatabaseDump(dbPath()), before);
-  EXPECT_EQ(printer().EndDocCount(), GetParam().printed ? 1 : 0);
+  if (fault().fault == Fault::Removed || fault().fault == Fault::Replaced) ConnectDatabase();
 
-  // The fault is gone: the form still holds the bill and saves it under the same number.
-  FreeDisk(*gCon);
-  AllowWrites(*gCon);
-  lock.reset();
   boxes().clearShown();
-  printAndSave();
+  boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
+  boxes().expect("Bill Printed and Saved Successfully", "Print Info", vbInformation);
+  Click(print);
   EXPECT_EQ(boxes().pending(), 0);
-  EXPECT_EQ(scalar("SELECT BillNo FROM OutPatientPrintDetails WHERE PatientID = 'OP99'"), number);
-  EXPECT_EQ(scalar("SELECT BillNo FROM SettingsOutBillNo"), number);
-  EXPECT_EQ(billRows(), 1);
+  EXPECT_EQ(printer().EndDocCount(), 1);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(DISTINCT BillNo) FROM %1").arg(kind().bills)), shown);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT BillNo FROM %1").arg(kind().counter)), shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BillFaultTest,
-                         ::testing::Values(FaultCase{"DiskFull", Fault::DiskFull, "database or disk is full", true},
-                                           FaultCase{"WritesRefused", Fault::WritesRefused,
-                                                     "attempt to write a readonly database", false},
-                                           FaultCase{"Locked", Fault::Locked, "the database is locked", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BillFaultTest,
+    ::testing::Combine(
+        ::testing::Values(KindCase{"OutPatient", BillKind::OutPatient, "OutPatientPrintDetails", "SettingsOutBillNo"},
+                          KindCase{"InPatient", BillKind::InPatient, "InPatientPrintDetails", "SettingsInBillNo"},
+                          KindCase{"Laboratory", BillKind::Laboratory, "LabPrintDetails", "SettingsLabBillNo"},
+                          KindCase{"XRay", BillKind::XRay, "XRayPrintDetails", "SettingsXRayBillNo"}),
+        ::testing::Values(FaultCase{"FileRemoved", Fault::Removed, kRemoved},
+                          FaultCase{"FileReplaced", Fault::Replaced, kRemoved},
+                          FaultCase{"WritesRefused", Fault::WritesRefused, kReadOnly},
+                          FaultCase{"ReadOnlyDisk", Fault::ReadOnlyDisk, kReadOnly},
+                          FaultCase{"DiskFull", Fault::DiskFull, kFull},
+                          FaultCase{"Locked", Fault::Locked, "the database is locked"})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "faults.h"
 
+#include <QFile>
 #include <QStringList>
 #include <csignal>
+#include <cstdio>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,4 +123,46 @@ QString DatabaseDump(const QString& path) {
   }
   sqlite3_close_v2(db);
   return out;
+}
+
+bool RemoveDatabaseFile(const QString& path, const QString& keep) {
+  QFile::remove(keep);
+  return QFile::copy(path, keep) && QFile::remove(path);
+}
+
+bool ReplaceDatabaseFile(const QString& path) {
+  const QString copy = path + QStringLiteral(".copy");
+  QFile::remove(copy);
+  return QFile::copy(path, copy) &&
+         std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+namespace {
+// A mount namespace of this process's own, its mounts kept from every other process.
+bool ownMounts() {
+  static const bool own = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return own;
+}
+// The folders made read-only here: only those are ever unmounted.
+QStringList& readOnlyFolders() {
+  static QStringList folders;
+  return folders;
+}
+}  // namespace
+
+bool MakeFolderReadOnly(const QString& folder) {
+  const QByteArray name = QFile::encodeName(folder);
+  if (!ownMounts() || mount(name.constData(), name.constData(), nullptr, MS_BIND, nullptr) != 0) return false;
+  readOnlyFolders() << folder;
+  struct statvfs fs {};
+  if (mount(nullptr, name.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0 ||
+      statvfs(name.constData(), &fs) != 0 || (fs.f_flag & ST_RDONLY) == 0) {
+    MakeFolderWritable(folder);
+    return false;
+  }
+  return true;
+}
+
+void MakeFolderWritable(const QString& folder) {
+  if (readOnlyFolders().removeAll(folder) > 0) umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
 }

@@ -19,6 +19,20 @@ void FreeDisk(Connection& con);
 void RefuseWrites(Connection& con);
 void AllowWrites(Connection& con);
 
+// The database file is taken away under the running program, as a tidy-up of the folder or a
+// back-up copied over it would: removed (a copy kept at `keep` first, to put back for the next
+// start), or a copy of it renamed over it, so that the name holds another file with the same data.
+// The program's connection goes on with the file it opened. False when it could not be done.
+bool RemoveDatabaseFile(const QString& path, const QString& keep);
+bool ReplaceDatabaseFile(const QString& path);
+
+// The folder becomes a read-only file system for this process, as a disk with errors is
+// remounted: a bind mount of it onto itself, made read-only, in a mount namespace of the
+// process's own. False, with nothing changed, where the process may not make one (it is not
+// root); the caller then skips. Writable puts it back.
+bool MakeFolderReadOnly(const QString& folder);
+void MakeFolderWritable(const QString& folder);
+
 // Another process takes the write lock on the file and keeps it until Release(). With
 // `readersToo` it takes the whole file, as a writer does while it commits: reads wait as well.
 class LockHolder {

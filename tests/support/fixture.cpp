@@ -5,6 +5,7 @@
 #include <QFile>
 #include <sqlite3.h>
 
+#include "data/billnumbers.h"
 #include "data/schema.h"
 #include "data/vbdes.h"
 #include "framework/mainmenus.h"
@@ -102,6 +103,7 @@ void HalvionTest::TearDown() {
   SetClock({});
   SetAppPath({});
   SetCipherScratch({});
+  SetPrintedBillReadersWaitForTests(kPrintedBillReadersWait);
   dir_.reset();
 }
 

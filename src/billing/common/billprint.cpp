@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "billing/common/billchrome.h"
+#include "billing/common/readerswaitnote.h"
 #include "globals.h"
 #include "platform/log.h"
 #include "platform/msgbox.h"
@@ -68,6 +69,19 @@ Attempt attempt(const NewBillPrint& bill, QLabel& number) {
   // Once more under the hold: nobody can change it between this look and the save.
   if (std::optional<Attempt> refusal = refused(bill)) return *refusal;
 
+  // The bill is written before its sheet goes out and committed after it: a database that refuses
+  // it (a full disk, a read-only file or disk, a file removed or replaced under the program) does
+  // so while nothing is on paper, and giving the hold back takes every write back.
+  try {
+    const BillToStore stored = bill.toStore();
+    WriteBill(*held, stored.rows, stored.advance);
+  } catch (const DbError& e) {
+    return no(databaseWords(e));
+  } catch (const std::exception& e) {
+    LogSwallowed(lcForms, "the writes of a bill before its print", std::current_exception());
+    return no([text = QString::fromLocal8Bit(e.what())] { MsgBox(text, vbCritical); });
+  }
+
   try {
     bill.printSheet();
   } catch (const PrinterError& e) {
@@ -78,27 +92,25 @@ Attempt attempt(const NewBillPrint& bill, QLabel& number) {
     return no([] { ShowPrinterNotReady(); });
   }
 
-  // The paper is out: a failure from here on is the database's, and the bill stays unsaved for
-  // the next print to store (a failed save stores nothing).
-  const auto notStored = [](const QString& description, bool numberTaken) {
-    return Attempt{Attempt::Result::NotStored, [description, numberTaken] {
+  // The paper is out: a failure from here on is the commit's, and the bill stays unsaved for the
+  // next print to store (a failed commit stores nothing).
+  const auto notStored = [](const QString& description) {
+    return Attempt{Attempt::Result::NotStored, [description] {
                      MsgBox(QStringLiteral("The bill was printed but not saved: ") + description +
-                                (numberTaken
-                                     ? QStringLiteral("\r\nPrint it again to save it under the next number.")
-                                     : QStringLiteral("\r\nPrint it again to save it under the same number.")),
+                                QStringLiteral("\r\nPrint it again to save it under the same number."),
                             vbCritical, QStringLiteral("Print Info"));
                    }};
   };
   try {
-    const BillToStore stored = bill.toStore();
-    SaveBill(*held, stored.rows, stored.advance);
-  } catch (const BillNumberTaken& e) {
-    return notStored(e.Description(), true);
+    // A program reading the file keeps the commit waiting (up to PrintedBillReadersWait()): the
+    // clerk is told so meanwhile, and the form takes nothing the clerk does until it is over.
+    ReadersWaitNote note(next, &number);
+    held->Commit([&note](std::chrono::milliseconds left) { note(left); });
   } catch (const DbError& e) {
-    return notStored(e.Description(), false);
+    return notStored(e.Description());
   } catch (const std::exception& e) {
-    LogSwallowed(lcForms, "the save of a printed bill", std::current_exception());
-    return notStored(QString::fromLocal8Bit(e.what()), false);
+    LogSwallowed(lcForms, "the commit of a printed bill", std::current_exception());
+    return notStored(QString::fromLocal8Bit(e.what()));
   }
   return {Attempt::Result::Stored, [] {
             MsgBox(QStringLiteral("Bill Printed and Saved Successfully"), vbInformation, QStringLiteral("Print Info"));

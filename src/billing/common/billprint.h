@@ -3,7 +3,8 @@
 // rows to. The number that is next in the database now is held (HeldBillNumber) from before the
 // sheet goes to the printer until the bill is stored, so that nobody can store a bill under the
 // number the paper carries; and no message is shown while it is held, so that another desk's save
-// never waits on a box the clerk has not answered yet. The form holds nothing itself.
+// never waits on a box the clerk has not answered yet (the note over a commit that waits for a
+// reader asks nothing and goes by itself). The form holds nothing itself.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -47,12 +48,14 @@ enum class NewBillPrinted {
   Stored,     // printed and stored: "Bill Printed and Saved Successfully" was shown
 };
 
-// Holds the kind's next number, prints the sheet, stores the rows and the change to the advance
-// (SaveBill) and commits; then, the hold given back, shows what came of it. Nothing is printed
-// when the number cannot be held: the database's words are shown (critical icon), or, with the
-// kind's numbers used up, "This bill cannot be printed: no bill number is left after N." (title
-// "Print Info", critical icon) with no number shown. A save that fails after the print says "The
+// Holds the kind's next number, writes the rows and the change to the advance (WriteBill), prints
+// the sheet and commits; then, the hold given back, shows what came of it. Nothing is printed when
+// the number cannot be held or the database refuses the writes (a full disk, a read-only file or
+// disk, a file removed or replaced while the program runs; nothing is stored either): the
+// database's words are shown (critical icon), or, with the kind's numbers used up, "This bill
+// cannot be printed: no bill number is left after N." (title "Print Info", critical icon) with no
+// number shown. While a program reading the file keeps the commit waiting, a note says so
+// (ReadersWaitNote) and the program takes no input. A commit that fails after the print says "The
 // bill was printed but not saved: <the database's words>" and on the next line that printing
-// again stores it under the same number, or, when the number itself was taken meanwhile, under the
-// next one (title "Print Info", critical icon).
+// again stores it under the same number (title "Print Info", critical icon).
 NewBillPrinted PrintAndStoreNewBill(const NewBillPrint& bill);

@@ -30,5 +30,5 @@ bool ReadDiscount(const QString& box, Money& percent);
 // "131.75").
 QString NetTotal(const QString& grossBox, const Money& percent);
 
-// A printed bill is stored with SaveBill (data/bills.h) as a TestBillRecord, and cancelled with
+// A printed bill is stored with WriteBill (data/bills.h) as a TestBillRecord, and cancelled with
 // CancelTestBill.

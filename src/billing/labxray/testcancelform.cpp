@@ -28,7 +28,7 @@ TestCancelForm::TestCancelForm(TestBillKind kind)
                      .cancel = [this](const QString& number) {
                        return CancelTestBill(gCon, BillKindOf(kind_), shownLines_, number) > 0;
                      },
-                     .writeFailed = [](const DbError&) { ShowDatabaseError(); },
+                     .writeFailed = [](const DbError& e) { ShowDatabaseError(e); },
                      .cancelled = [this] { Picture2_Click(); }}) {
   SetUpHoverHolder(Label3);
 

@@ -66,4 +66,4 @@ void SetUpOutPatientBillPrinter(PrinterObject& printer);
 // then EndDoc.
 void PrintOutPatientBill(PrinterObject& printer, const OutBillPrint& bill);
 
-// A printed bill is stored with SaveBill (data/bills.h) as an OutBillRecord.
+// A printed bill is stored with WriteBill (data/bills.h) as an OutBillRecord.

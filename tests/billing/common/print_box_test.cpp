@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <functional>
 #include <optional>
+#include <sqlite3.h>
 
 #include "billing/inpatient/frmInBill.h"
 #include "billing/labxray/testbillform.h"
@@ -222,14 +223,21 @@ TEST_F(PrintBoxTest, AFormClosedWhileABoxOfAddOrPrintIsUpIsLeftAloneAfterIt) {
          return printerMessage(k);
        },
        false, 0, false, nullptr},
-      {"a save that fails after the print", [&](const Kind& k, const BillOnScreen& s) -> std::optional<QString> {
+      {"a write refused before the print", [&](const Kind& k, const BillOnScreen& s) -> std::optional<QString> {
          s.fill();
          exec(forKind("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END", k));
          yes();
-         return QStringLiteral("The bill was printed but not saved: Cannot add the row: disk full\r\n"
+         return QStringLiteral("Cannot add the row: disk full");
+       },
+       false, 0, false, "DROP TRIGGER refuse"},
+      {"a commit that fails after the print", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
+         s.fill();
+         sqlite3_commit_hook(gCon->handle(), [](void*) { return 1; }, nullptr);
+         yes();
+         return QStringLiteral("The bill was printed but not saved: Cannot save the changes: constraint failed\r\n"
                                "Print it again to save it under the same number.");
        },
-       false, 1, false, "DROP TRIGGER refuse"},
+       false, 1, false, nullptr},
       {"the bill saved", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
          s.fill();
          yes();
@@ -272,6 +280,7 @@ TEST_F(PrintBoxTest, AFormClosedWhileABoxOfAddOrPrintIsUpIsLeftAloneAfterIt) {
       EXPECT_EQ(printer().EndDocCount() - sheets, c.sheets);
       EXPECT_EQ(storedRows(k) > 0, c.stored);
       if (c.sql) exec(forKind(QString::fromLatin1(c.sql), k));
+      sqlite3_commit_hook(gCon->handle(), nullptr, nullptr);
     }
   }
 }

@@ -281,13 +281,13 @@ TEST_F(InBillPrintTest, PrintingMovesTheAdvanceAsTheBillSays) {
   }
 }
 
-// Each failure point of a print: the sheet, the bill row, the counter, the patient's advance, and
-// a database that takes no write at all. A failing printer is a printer fault; a database whose
-// write lock cannot be had for the number prints nothing and says why; once the paper is out, a
-// failing save says the bill was printed and not saved, and the same bill is saved by the next
-// print under the same number.
+// Each failure point of a print: the sheet, the bill row, the counter, the patient's advance, the
+// commit, and a database that takes no write at all. A failing printer is a printer fault; a
+// database that refuses the number's hold or one of the bill's writes prints nothing and says why;
+// once the paper is out, a failing commit says the bill was printed and not saved, and the same
+// bill is saved by the next print under the same number.
 TEST_F(InBillPrintTest, AFailedPrintStoresNothingAndARetryStoresTheBillOnce) {
-  enum class Fault { Printer, Trigger, WritesRefused, Locked };
+  enum class Fault { Printer, Trigger, CommitRefused, WritesRefused, Locked };
   const struct {
     const char* name;
     Fault fault;
@@ -300,15 +300,18 @@ TEST_F(InBillPrintTest, AFailedPrintStoresNothingAndARetryStoresTheBillOnce) {
       {"printer during the sheet", Fault::Printer, nullptr, 20, nullptr, false},
       {"bill row", Fault::Trigger,
        "CREATE TRIGGER fault BEFORE INSERT ON InPatientPrintDetails BEGIN SELECT RAISE(ABORT, 'disk'); END", 0,
-       "Cannot add the row: disk", true},
+       "Cannot add the row: disk", false},
       {"counter", Fault::Trigger,
        "CREATE TRIGGER fault BEFORE UPDATE ON SettingsInBillNo BEGIN SELECT RAISE(ABORT, 'disk'); END", 0,
-       "Cannot change the row: disk", true},
+       "Cannot change the row: disk", false},
       {"advance", Fault::Trigger,
        "CREATE TRIGGER fault BEFORE UPDATE ON SettingsInPatient BEGIN SELECT RAISE(ABORT, 'disk'); END", 0,
-       "Cannot change the row: disk", true},
+       "Cannot change the row: disk", false},
+      {"commit", Fault::CommitRefused, nullptr, 0, "Cannot save the changes: constraint failed", true},
       {"writes refused", Fault::WritesRefused, nullptr, 0,
-       "Cannot begin a transaction: attempt to write a readonly database", false},
+       "Cannot begin a transaction: the database file or the disk it is on is read-only: nothing can be saved "
+       "until it may be written again (attempt to write a readonly database)",
+       false},
       {"another connection holds the write lock", Fault::Locked, nullptr, 0,
        "Cannot begin a transaction: the database is locked: another connection or program kept it busy for more "
        "than 2 seconds (database is locked)", false},
@@ -327,6 +330,7 @@ TEST_F(InBillPrintTest, AFailedPrintStoresNothingAndARetryStoresTheBillOnce) {
     switch (c.fault) {
       case Fault::Printer: printer().FailAt(c.printerStep); break;
       case Fault::Trigger: exec(QString::fromLatin1(c.sql)); break;
+      case Fault::CommitRefused: sqlite3_commit_hook(gCon->handle(), [](void*) { return 1; }, nullptr); break;
       case Fault::WritesRefused: sqlite3_exec(gCon->handle(), "PRAGMA query_only=1", nullptr, nullptr, nullptr); break;
       case Fault::Locked:
         holder = openDb();
@@ -358,6 +362,7 @@ TEST_F(InBillPrintTest, AFailedPrintStoresNothingAndARetryStoresTheBillOnce) {
     switch (c.fault) {
       case Fault::Printer: break;
       case Fault::Trigger: exec("DROP TRIGGER fault"); break;
+      case Fault::CommitRefused: sqlite3_commit_hook(gCon->handle(), nullptr, nullptr); break;
       case Fault::WritesRefused: sqlite3_exec(gCon->handle(), "PRAGMA query_only=0", nullptr, nullptr, nullptr); break;
       case Fault::Locked: holder->RollbackTrans(); break;
     }

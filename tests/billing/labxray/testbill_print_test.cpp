@@ -136,21 +136,27 @@ TEST_F(TestBillPrintTest, AFailedPrintOrSaveStoresNothingAndARetryStoresOnce) {
     const char* name;
     int printerFailsAt;
     const char* trigger;
+    bool commitRefused;
     const char* says;
+    const char* title;
+    int sheets;  // what came out of the printer
   };
   const Fault faults[] = {
-      {"printer fails while setting up", 1, "", kPrinterMessage},
-      {"printer fails on the sheet", 12, "", kPrinterMessage},
-      // the sheet is out: the box says the save failed, not the printer
+      {"printer fails while setting up", 1, "", false, kPrinterMessage, "", 0},
+      {"printer fails on the sheet", 12, "", false, kPrinterMessage, "", 0},
+      // the bill is written before its sheet: a refused write prints nothing
       {"second line refused", 0,
        "CREATE TRIGGER fault BEFORE INSERT ON LabPrintDetails WHEN (SELECT count(*) FROM LabPrintDetails) >= 1 "
        "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
-       "The bill was printed but not saved: Cannot add the row: disk full\r\n"
-       "Print it again to save it under the same number."},
+       false, "Cannot add the row: disk full", "", 0},
       {"counter refused", 0,
-       "CREATE TRIGGER fault BEFORE UPDATE ON SettingsLabBillNo BEGIN SELECT RAISE(ABORT, 'disk full'); END",
-       "The bill was printed but not saved: Cannot change the row: disk full\r\n"
-       "Print it again to save it under the same number."},
+       "CREATE TRIGGER fault BEFORE UPDATE ON SettingsLabBillNo BEGIN SELECT RAISE(ABORT, 'disk full'); END", false,
+       "Cannot change the row: disk full", "", 0},
+      // the sheet is out: the box says the save failed, not the printer
+      {"commit refused", 0, "", true,
+       "The bill was printed but not saved: Cannot save the changes: constraint failed\r\n"
+       "Print it again to save it under the same number.",
+       "Print Info", 1},
   };
   for (const Fault& c : faults) {
     SCOPED_TRACE(c.name);
@@ -160,14 +166,18 @@ TEST_F(TestBillPrintTest, AFailedPrintOrSaveStoresNothingAndARetryStoresOnce) {
     TypeKeys(f->cmbPatientName, "OP21");
     addTests(f, {"CBC", "Sugar"});
     if (*c.trigger) exec(QString::fromLatin1(c.trigger));
+    if (c.commitRefused) sqlite3_commit_hook(gCon->handle(), [](void*) { return 1; }, nullptr);
     if (c.printerFailsAt) printer().FailAt(c.printerFailsAt);
     if (c.printerFailsAt != 1) boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
-    boxes().expect(QString::fromLatin1(c.says), c.says == kPrinterMessage ? "" : "Print Info", vbCritical);
+    boxes().expect(QString::fromLatin1(c.says), QString::fromLatin1(c.title), vbCritical);
+    const int sheetsBefore = printer().EndDocCount();
     Click(f->Picture2);
     EXPECT_EQ(boxes().pending(), 0);
+    EXPECT_EQ(printer().EndDocCount() - sheetsBefore, c.sheets);
     EXPECT_FALSE(f->BillPrinted);
     EXPECT_EQ(rows("SELECT count(*) FROM LabPrintDetails"), QStringList{"0"});
     EXPECT_EQ(rows("SELECT BillNo FROM SettingsLabBillNo"), QStringList{"6"});
+    if (c.commitRefused) sqlite3_commit_hook(gCon->handle(), nullptr, nullptr);
     if (*c.trigger) exec("DROP TRIGGER fault");
 
     expectPrintAndSave();

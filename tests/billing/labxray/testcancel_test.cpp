@@ -221,7 +221,8 @@ TEST_F(TestCancelTest, AFailedCancelMarksNoLineAndKeepsTheForm) {
        "(SELECT count(*) FROM LabPrintDetails WHERE BillDelete='Deleted' AND BillNo=7) >= 1 "
        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
   boxes().expect("Do you Wish to Cancel ( Delete ) the Current Bill", "Warning", vbYesNo + vbCritical, vbYes);
-  boxes().expect("Database Error. Please Check the database and try again", "Database Error", vbCritical);
+  boxes().expect("Database Error. Please Check the database and try again\r\nCannot change the row: disk full",
+                 "Database Error", vbCritical);
   Click(f->Picture1);
   EXPECT_EQ(table("LabPrintDetails"), before);
   EXPECT_TRUE(LoadedForm<frmCancelLabBill>());

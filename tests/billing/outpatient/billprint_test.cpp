@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sqlite3.h>
 
 #include "billing/common/billsheet.h"
 #include "billing/common/reportlayout.h"
@@ -231,44 +232,53 @@ TEST_F(BillFormTest, APrinterFailureSavesNothingAndTheNextPrintSaves) {
   EXPECT_EQ(scalar("SELECT group_concat(BillNo) FROM OutPatientPrintDetails"), "42");
 }
 
-TEST_F(BillFormTest, AFailedSaveAfterThePrintSavesNothingAndKeepsTheNumber) {
+// The bill is written before its sheet goes out: a write the database refuses prints nothing and
+// says so in the database's words. Only its commit comes after the paper, and a commit that fails
+// says the bill was printed and not saved. Either way nothing is stored and the number stays.
+TEST_F(BillFormTest, AFailedSaveSavesNothingKeepsTheNumberAndIsPrintedOnlyWhenTheCommitFailed) {
   exec("UPDATE SettingsOutBillNo SET BillNo = 41");
   ASSERT_TRUE(open());
   makeBill();
   struct Case {
     const char* what;
-    const char* trigger;
+    const char* trigger;  // none: the commit is refused
+    const char* says;
+    bool printed;
   };
   const Case cases[] = {
-      {"the counter refused", "CREATE TRIGGER refuse BEFORE UPDATE ON SettingsOutBillNo "
-                              "BEGIN SELECT RAISE(ABORT, 'counter locked'); END"},
-      {"the bill row refused", "CREATE TRIGGER refuse BEFORE INSERT ON OutPatientPrintDetails "
-                               "BEGIN SELECT RAISE(ABORT, 'counter locked'); END"},
+      {"the counter refused",
+       "CREATE TRIGGER refuse BEFORE UPDATE ON SettingsOutBillNo BEGIN SELECT RAISE(ABORT, 'counter locked'); END",
+       "Cannot change the row: counter locked", false},
+      {"the bill row refused",
+       "CREATE TRIGGER refuse BEFORE INSERT ON OutPatientPrintDetails BEGIN SELECT RAISE(ABORT, 'row locked'); END",
+       "Cannot add the row: row locked", false},
+      {"the commit refused", nullptr,
+       "The bill was printed but not saved: Cannot save the changes: constraint failed\r\n"
+       "Print it again to save it under the same number.",
+       true},
   };
-  int sheets = 0;
-  boxes().allowAny();  // the failure's text ends in the database's words, checked below
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    exec(c.trigger);
+    if (c.trigger)
+      exec(c.trigger);
+    else
+      sqlite3_commit_hook(gCon->handle(), [](void*) { return 1; }, nullptr);
     boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
+    // Never said as a printer fault; "printed" only once the paper is out.
+    boxes().expect(c.says, c.printed ? "Print Info" : "", vbCritical);
+    const std::size_t sheets = printer().Sheets().size();
     Click(form->Picture2);
-    ASSERT_EQ(boxes().shown().size(), std::size_t(2 * (&c - cases) + 2));
-    // The paper is out, so it is said as a bill not saved, never as a printer fault.
-    const ShownBox failure = boxes().shown().back();
-    EXPECT_TRUE(failure.prompt.startsWith("The bill was printed but not saved: ")) << failure.prompt.toStdString();
-    EXPECT_TRUE(failure.prompt.endsWith("counter locked\r\nPrint it again to save it under the same number."))
-        << failure.prompt.toStdString();
-    EXPECT_FALSE(failure.prompt.contains("Printer")) << failure.prompt.toStdString();
-    EXPECT_EQ(failure.title, "Print Info");
-    EXPECT_EQ(failure.style, vbCritical);
-    EXPECT_EQ(printer().Sheets().size(), std::size_t(++sheets));  // the paper did come out
+    EXPECT_EQ(boxes().pending(), 0);
+    EXPECT_EQ(printer().Sheets().size() - sheets, c.printed ? 1u : 0u);
     EXPECT_EQ(billRows(), 0);
     EXPECT_EQ(scalar("SELECT BillNo FROM SettingsOutBillNo"), "41");
     EXPECT_FALSE(form->BillPrinted);
     EXPECT_EQ(form->Label2.text(), "42");
-    exec("DROP TRIGGER refuse");
+    if (c.trigger)
+      exec("DROP TRIGGER refuse");
+    else
+      sqlite3_commit_hook(gCon->handle(), nullptr, nullptr);
   }
-  boxes().strict();
   printAndSave();
   EXPECT_EQ(scalar("SELECT group_concat(BillNo) FROM OutPatientPrintDetails"), "42");
   EXPECT_EQ(scalar("SELECT BillNo FROM SettingsOutBillNo"), "42");
