@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegion>
 #include <QTest>
+#include <QWindow>
 
 #include "framework/imagebutton.h"
 
@@ -44,16 +45,40 @@ bool hasTextToClear(QWidget& box) {
 
 }  // namespace
 
+namespace {
+
+// Where on the widget a click aims: the centre of its visible shape.
+QPoint aimWithin(const QWidget& widget) {
+  if (qobject_cast<const ImageButton*>(&widget)) {
+    const QRegion shape = widget.mask();
+    if (!shape.isEmpty()) return shape.begin()->center();
+  }
+  return widget.rect().center();
+}
+
+}  // namespace
+
 void Click(Target<QWidget> target) {
   auto* widget = target.get();
   ASSERT_NE(widget, nullptr);
   ASSERT_TRUE(widget->isVisible()) << nameOf(*widget) << " is not shown";
-  QPoint at = widget->rect().center();
-  if (qobject_cast<ImageButton*>(widget)) {
-    const QRegion shape = widget->mask();
-    if (!shape.isEmpty()) at = shape.begin()->center();
-  }
-  QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+  QTest::mouseClick(widget, Qt::LeftButton, {}, aimWithin(*widget));
+}
+
+void ClickScreenAt(QPoint global) {
+  QWidget* under = QApplication::widgetAt(global);
+  ASSERT_NE(under, nullptr) << "nothing on the screen there";
+  QWindow* window = under->window()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(global));
+}
+
+QPoint AimAt(Target<QWidget> target) {
+  auto* widget = target.get();
+  EXPECT_NE(widget, nullptr);
+  if (!widget) return {};
+  EXPECT_TRUE(widget->isVisible()) << nameOf(*widget) << " is not shown";
+  return widget->mapToGlobal(aimWithin(*widget));
 }
 
 void ChooseOption(Target<QRadioButton> option) {

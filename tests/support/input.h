@@ -4,6 +4,7 @@
 //
 // A click or a pick on a widget that is not shown fails the test: the clerk cannot click what is
 // not on the screen.
+#include <QPoint>
 #include <QString>
 #include <Qt>
 
@@ -32,6 +33,14 @@ private:
 // widget (a movie, a push button, a check box) at the centre of its box. Nothing else runs: a
 // form the click closes goes once the event loop has run.
 void Click(Target<QWidget> widget);
+
+// A left click at a point of the screen as the window system delivers it: to the window that lies
+// there (a list dropped down over the form included), never straight to a widget the test names.
+// Whatever covers the point takes the click.
+void ClickScreenAt(QPoint global);
+// The point of the screen where the clerk aims at the widget: the centre of its visible shape (of
+// an image button, of the first rectangle of its outline), as Click takes it.
+QPoint AimAt(Target<QWidget> widget);
 
 // A click on an option button's circle, or on a check box's square (it ticks or clears it), a
 // few pixels in from the button's left edge.

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
-#include <QWindow>
 #include <functional>
 
 #include "billing/inpatient/frmInBill.h"
@@ -222,16 +221,6 @@ TEST_F(ChooserFocusTest, TypingProposesAndEnterHandsTheKeyboardToTheDoctor) {
   EXPECT_TRUE(boxes().shown().empty());
 }
 
-// A left click at a point of the screen as the window system delivers it: to the window that lies
-// under the point (a list dropped down over the form included), never straight to a widget.
-void ClickScreenAt(QPoint global) {
-  QWidget* under = QApplication::widgetAt(global);
-  ASSERT_NE(under, nullptr) << "nothing on the screen there";
-  QWindow* window = under->window()->windowHandle();
-  ASSERT_NE(window, nullptr);
-  QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(global));
-}
-
 TEST_F(ChooserFocusTest, AClickOnTheDoctorBoxGoesThereAndTheBillIsForThePatientTyped) {
   const struct {
     const char* form;
@@ -260,7 +249,7 @@ TEST_F(ChooserFocusTest, AClickOnTheDoctorBoxGoesThereAndTheBillIsForThePatientT
 
       TypeAtFocus(QString::fromLatin1(c.typed));
       ASSERT_EQ(patient->currentText().toStdString(), c.id);
-      ClickScreenAt(doctor->mapToGlobal(doctor->rect().center()));
+      ClickScreenAt(AimAt(doctor));
       EXPECT_TRUE(doctor->hasFocus()) << "one click did not reach the doctor box";
       EXPECT_EQ(patient->currentText().toStdString(), c.id);
       EXPECT_EQ(b.patientName(form)->text().toStdString(), c.patientName);
