@@ -24,16 +24,6 @@
 
 namespace {
 
-// A left click at a point of the screen as the window system delivers it: to the window that
-// lies under the point, never straight to a widget.
-void clickAtScreenPoint(QPoint global) {
-  QWidget* under = QApplication::widgetAt(global);
-  ASSERT_NE(under, nullptr) << "nothing on the screen there";
-  QWindow* window = under->window()->windowHandle();
-  ASSERT_NE(window, nullptr);
-  QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(global));
-}
-
 QRect rectIn(const QWidget* host, const QWidget* w) { return QRect(w->mapTo(host, QPoint(0, 0)), w->size()); }
 
 // The controls of `host` the list lies over: every one shown but the background picture (which
@@ -144,13 +134,13 @@ TEST_F(TypedProposalsTest, MoreEntriesThanListedAreSaidToFollowOnARowThatIsNoEnt
     EXPECT_EQ(desk.box.currentText(), entries.back());
     const QListView* list = typed->View();
     const QRect more = list->visualRect(list->model()->index(int(rows.size()) - 1, 0));
-    clickAtScreenPoint(list->viewport()->mapToGlobal(more.center()));
+    ClickScreenAt(list->viewport()->mapToGlobal(more.center()));
     EXPECT_EQ(desk.box.currentText(), entries.back());
     EXPECT_EQ(desk.activations, 0);
 
     // A click on an entry is a pick, as one on the box's own list was: the box's Click runs.
     const QRect first = list->visualRect(list->model()->index(0, 0));
-    clickAtScreenPoint(list->viewport()->mapToGlobal(first.center()));
+    ClickScreenAt(list->viewport()->mapToGlobal(first.center()));
     EXPECT_EQ(desk.box.currentText(), entries.front());
     EXPECT_EQ(desk.activations, 1);
     EXPECT_FALSE(typed->IsShown());
@@ -177,13 +167,13 @@ TEST_F(TypedProposalsTest, TheListClosesAsTheFocusLeavesAndAClickWhereItLayPicks
   const QString proposed = desk.box.currentText();
 
   // One click on the next box: it has the focus, the box keeps what the keys put in it.
-  clickAtScreenPoint(desk.next.mapToGlobal(desk.next.rect().center()));
+  ClickScreenAt(desk.next.mapToGlobal(desk.next.rect().center()));
   EXPECT_TRUE(desk.next.hasFocus());
   EXPECT_EQ(desk.box.currentText(), proposed);
   EXPECT_FALSE(typed->IsShown());
 
   // A list left open there would still pick the entry under the next click.
-  clickAtScreenPoint(lay);
+  ClickScreenAt(lay);
   EXPECT_EQ(desk.box.currentText(), proposed);
   EXPECT_EQ(desk.activations, 0);
 }
