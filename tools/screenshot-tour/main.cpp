@@ -29,6 +29,7 @@
 #include <map>
 #include <sqlite3.h>
 
+#include "billing/common/readerswaitnote.h"
 #include "billing/common/reportform.h"
 #include "billing/inpatient/frmCancelInBill.h"
 #include "billing/inpatient/frmCancelInBillReport.h"
@@ -330,7 +331,12 @@ void shootList(Tour& tour, RecordForm* form, const QString& name) {
 // What a user reaches from a menu form after its first look, each pictured with the form's name
 // and what it shows.
 void moreOf(Tour& tour, VbForm* form, const QString& name) {
-  if (auto* f = dynamic_cast<frmAddDoctorDetail*>(form)) {
+  if (auto* f = qobject_cast<frmBill*>(form)) {
+    // The note a printed bill's save shows while another program reads the database.
+    ReadersWaitNote note(f->Label2.text(), f);
+    note(std::chrono::seconds(42));
+    tour.shoot(f->window(), name + QStringLiteral("-readers-wait"));
+  } else if (auto* f = dynamic_cast<frmAddDoctorDetail*>(form)) {
     click(&f->Picture5);  // New
     type(&f->txtDoctorID, QStringLiteral("Dr Esi Mensah"));
     type(&f->txtFirstName, QStringLiteral("Esi"));
