@@ -6,6 +6,8 @@
 #include "billing/outpatient/billform.h"
 #include "billing/outpatient/frmCancelBill.h"
 #include "faults.h"
+#include "framework/vbform.h"
+#include "support/closing_box.h"
 
 namespace {
 
@@ -160,3 +162,74 @@ INSTANTIATE_TEST_SUITE_P(Cancellations, CancelLookupFaultTest, ::testing::Values
                          });
 
 }  // namespace
+
+// A cancellation closed while one of its boxes is up (the clerk closes it from another window):
+// the click ends with that box, with nothing written after it, no further box and no crash.
+class CancelBoxTest : public HalvionTest, public ::testing::WithParamInterface<CancelLookupCase> {
+protected:
+  void TearDown() override {
+    closing_.disarm();
+    ResetForms();
+    HalvionTest::TearDown();
+  }
+  FormClosingBox closing_;
+};
+
+TEST_P(CancelBoxTest, AFormClosedWhileABoxOfCancelIsUpIsLeftAloneAfterIt) {
+  const CancelLookupCase& c = GetParam();
+  const QString table = QString::fromLatin1(c.table);
+  const QString statuses =
+      QStringLiteral("SELECT group_concat(BillNo || ':' || BillDelete, ',') FROM (SELECT BillNo, BillDelete FROM %1 "
+                     "ORDER BY rowid)")
+          .arg(table);
+  exec(QStringLiteral("INSERT INTO %1 VALUES %2").arg(table, QString::fromLatin1(c.bills)));
+  const QString untouched = scalar(statuses);
+  const struct {
+    const char* box;        // the box the form is closed under
+    bool typed;             // bill 3's number typed first
+    bool held;              // the file held by another process from the typing on
+    bool cancelledInTheEnd; // bill 3 cancelled
+  } cases[] = {
+      {"Please select the Bill Number", false, false, false},
+      {"Do you Wish to Cancel ( Delete ) the Current Bill", true, false, false},
+      {"Record Deleted ! Bill Cancelled ", true, false, true},
+      {"Database Error", true, true, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.box);
+    ResetForms();
+    exec(QStringLiteral("UPDATE %1 SET BillDelete = 'Available'").arg(table));
+    gCon = openDb();
+    const CancelControls f = c.show();
+    ASSERT_NE(f.number, nullptr);
+    VbForm* form = qobject_cast<VbForm*>(f.number->parentWidget());
+    ASSERT_NE(form, nullptr);
+    std::unique_ptr<LockHolder> lock;
+    if (k.held) {
+      lock = std::make_unique<LockHolder>(dbPath(), true);
+      ASSERT_TRUE(lock->held());
+      boxes().expect(kDatabaseError, QStringLiteral("Database Error"), vbCritical);
+    }
+    if (k.typed) TypeKeys(*f.number, "3");
+    if (std::string(k.box) == "Record Deleted ! Bill Cancelled ")
+      boxes().expect(QStringLiteral("Do you Wish to Cancel ( Delete ) the Current Bill"), QStringLiteral("Warning"),
+                     vbCritical + vbYesNo, vbYes);
+    closing_.arm(form, QString::fromLatin1(k.box));
+    Click(*f.cancel);
+    closing_.disarm();
+    lock.reset();
+    EXPECT_EQ(boxes().pending(), 0);
+    ASSERT_EQ(closing_.shown.size(), 1) << "a box came after the form was gone: " << closing_.shown.join(" | ").toStdString();
+    EXPECT_TRUE(closing_.closedInside);
+    EXPECT_FALSE(c.loaded());
+    EXPECT_EQ(scalar(statuses), k.cancelledInTheEnd ? QString::fromLatin1(c.cancelled) : untouched);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cancellations, CancelBoxTest, ::testing::ValuesIn([] {
+                           std::vector<CancelLookupCase> kinds;
+                           for (const CancelLookupCase& c : CancelLookupCases())
+                             if (c.atCancel == AtCancel::StillHeld) kinds.push_back(c);
+                           return kinds;
+                         }()),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "framework/databaseerror.h"
 #include "framework/keyfilters.h"
@@ -29,9 +30,9 @@ bool BillCancellation::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void BillCancellation::LookUp() {
+bool BillCancellation::LookUp() {
   const QString text = number_.currentText();
-  if (Trim(text).isEmpty()) return;
+  if (Trim(text).isEmpty()) return true;
   // A bill that cannot be read is told as the failed read it is, not as a bill not there: the
   // clerk's number stays in the box to try again.
   located_.reset();
@@ -41,9 +42,12 @@ void BillCancellation::LookUp() {
     found = steps_.read(text);
   } catch (const DbError&) {
     unread_ = true;
+    const QPointer<BillCancellation> alive(this);
     ShowDatabaseError();
+    return bool(alive);
   }
   if (found) located_ = text;
+  return true;
 }
 
 bool BillCancellation::billShown() const {
@@ -52,16 +56,19 @@ bool BillCancellation::billShown() const {
 }
 
 void BillCancellation::refuse() {
+  const QPointer<BillCancellation> alive(this);
   MsgBox(QStringLiteral("Please select the Bill Number"), vbCritical, QStringLiteral("Warning"));
-  number_.setFocus();
+  if (alive) number_.setFocus();
 }
 
 void BillCancellation::Cancel() {
+  // Every box runs the program's events until it is answered, and those may close the form this
+  // protocol belongs to: once it is gone after a box, the click ends there.
+  const QPointer<BillCancellation> alive(this);
   // A number whose look-up the database failed is looked up again; a second failure has said
   // "Database Error" already, and that is all the clerk is told.
   if (!billShown() && unread_) {
-    LookUp();
-    if (unread_) return;
+    if (!LookUp() || unread_) return;
   }
   // After a miss or a cancellation the boxes may still show a bill, but none is located and
   // nothing may be written.
@@ -70,7 +77,8 @@ void BillCancellation::Cancel() {
     return;
   }
   if (MsgBox(QStringLiteral("Do you Wish to Cancel ( Delete ) the Current Bill"), vbCritical + vbYesNo,
-             QStringLiteral("Warning")) != vbYes)
+             QStringLiteral("Warning")) != vbYes ||
+      !alive)
     return;
   bool cancelled = false;
   try {
@@ -88,5 +96,5 @@ void BillCancellation::Cancel() {
   }
   located_.reset();
   MsgBox(QStringLiteral("Record Deleted ! Bill Cancelled "), vbInformation);
-  steps_.cancelled();
+  if (alive) steps_.cancelled();
 }

@@ -63,8 +63,8 @@ public:
   BillCancellation(QComboBox& cmbBillNumber, QLineEdit& txtPatientID, Acts acts, Steps steps,
                    QObject* parent = nullptr);
 
-  // The look-up of the number box's text.
-  void LookUp();
+  // The look-up of the number box's text: false when the form went with its "Database Error" box.
+  bool LookUp();
   // The Cancel button.
   void Cancel();
   // Whether the last look-up found a bill that a Cancel would act on.
