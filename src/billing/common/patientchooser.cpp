@@ -34,12 +34,9 @@ PatientChooser::PatientChooser(QComboBox* cmbPatientName, QLineEdit* txtPatientI
     confirm();
   });
   // What the keys propose is listed beside the box, in a list that leaves the mouse alone: a
-  // click aimed at the doctor box reaches the doctor box. An entry clicked there is a pick.
-  connect(ListTypedProposals(combo), &TypedProposals::Picked, this, [this](const QString& id) {
-    if (!combo_) return;
-    combo_->setEditText(id);
-    confirm();
-  });
+  // click aimed at the doctor box reaches the doctor box. An entry clicked there is a pick, which
+  // has put the entry in the box already.
+  connect(ListTypedProposals(combo), &TypedProposals::Picked, this, [this] { confirm(); });
   combo->installEventFilter(this);
   listArea_ = combo->view()->viewport();
   listArea_->installEventFilter(this);
