@@ -223,7 +223,7 @@ void DetailCard::Picture1_Click() {
     cmbDrName.setFocus(Qt::OtherFocusReason);
   } else {
     try {
-      if (Recordset* rs = findRow(Trim(cmbDrName.currentText()))) {
+      if (Recordset* rs = rowOf(chosenEntry())) {
         MSFlexGrid1.SetColAlignment(1, 7);
         for (int r = 0; r < int(config_.rows.size()); ++r) values_[r] = rs->Fields(config_.rows[r].source).toText();
       } else {
@@ -238,18 +238,32 @@ void DetailCard::Picture1_Click() {
   layOutGrid();
 }
 
-Recordset* DetailCard::findRow(const QString& name) {
+int DetailCard::chosenEntry() const {
+  const QString shown = cmbDrName.currentText();
+  const int current = cmbDrName.currentIndex();
+  if (current >= 0 && cmbDrName.itemText(current) == shown) return current;
+  const QString name = Trim(shown);
+  if (names_) return config_.lastOfName ? names_->LastExact(name) : names_->FirstExact(name);
+  const int count = cmbDrName.count();
+  for (int i = 0; i < count; ++i) {
+    const int entry = config_.lastOfName ? count - 1 - i : i;
+    if (cmbDrName.itemText(entry) == name) return entry;
+  }
+  return -1;
+}
+
+Recordset* DetailCard::rowOf(int entry) {
+  if (entry < 0) return nullptr;
   if (names_) {
-    foundRow_ = config_.findRow(*names_, name);
+    foundRow_ = config_.readRow(names_->RowId(entry));
     return foundRow_ && !foundRow_->Eof() ? foundRow_.get() : nullptr;
   }
+  // The list holds one entry for each row, in the recordset's order.
   Recordset& rs = *cardRecordset_;
+  if (entry >= rs.RecordCount()) return nullptr;
   rs.MoveFirst();
-  for (long i = 0, n = rs.RecordCount(); i < n; ++i) {
-    if (rs.Fields(config_.nameColumn).toText() == name) return &rs;
-    rs.MoveNext();
-  }
-  return nullptr;
+  for (int i = 0; i < entry; ++i) rs.MoveNext();
+  return &rs;
 }
 
 void DetailCard::writeCells() {

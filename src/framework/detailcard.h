@@ -61,11 +61,14 @@ struct DetailCardConfig {
   QString helpTip;                // the help icon's tip
 
   // Tables too large to read whole: readNames lists the names alone, each with its row's rowid,
-  // and findRow reads the row a search shows for the typed name, trimmed (none: null, or a
-  // recordset at its end). Unset, the card reads its `read` whole and shows the first row
-  // holding the name. Both may raise DbError.
+  // and readRow reads the row of a rowid listed (none: null, or a recordset at its end). Unset,
+  // the card reads its `read` whole. Both may raise DbError.
   std::function<std::unique_ptr<KeyList>()> readNames;
-  std::function<std::unique_ptr<Recordset>(const KeyList& names, const QString& name)> findRow;
+  std::function<std::unique_ptr<Recordset>(qint64 rowid)> readRow;
+  // The entry picked from the list is the row shown, so that two of one name are told apart; a name
+  // typed shows the first row holding it (with readNames: holding it trimmed), or with
+  // lastOfName the last.
+  bool lastOfName = false;
 
   // The layout (twips) and look: the cards' own unless a form has its own.
   int width = 8445;
@@ -131,8 +134,11 @@ protected:
 
 private:
   void load();
-  // The row holding `name`, current in its recordset; null when no row holds it.
-  Recordset* findRow(const QString& name);
+  // The list entry to show: the one picked while the box shows it, else the one holding the
+  // name typed; -1 for none.
+  int chosenEntry() const;
+  // The row of list entry `entry`, current in its recordset; null when it is gone.
+  Recordset* rowOf(int entry);
   void writeCells();  // labels, values last found and each row's height before any wrapping
   void layOutGrid();
   void ShockwaveFlash2_FSCommand(const QString& command, const QString& args);

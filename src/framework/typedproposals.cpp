@@ -5,12 +5,18 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QStringListModel>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QStyle>
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 #include "framework/vbform.h"
 
@@ -18,15 +24,17 @@ const QString TypedProposals::kMore = QStringLiteral("\u2026");
 
 namespace {
 
-// Fewer entries than this and the list is tried at the next place before it shrinks further.
-constexpr int kFewestRows = 3;
 // The form's border, in pixels: its rounded corners cut into the window there.
 constexpr int kBorder = 5;
+// A label MarkAsCaption marked.
+const char* const kCaption = "halvionCaption";
 
-constexpr TypedProposals::Place kPlaces[] = {TypedProposals::Place::Below, TypedProposals::Place::BesideDown,
-                                             TypedProposals::Place::BesideUp, TypedProposals::Place::Above};
+constexpr TypedProposals::Place kPlaces[] = {TypedProposals::Place::Below,    TypedProposals::Place::BesideDown,
+                                             TypedProposals::Place::BesideUp, TypedProposals::Place::Above,
+                                             TypedProposals::Place::LeftDown, TypedProposals::Place::LeftUp};
 
-// The rows past the entries (the row saying that more follow) can be neither picked nor highlighted.
+// The rows past the entries (the row saying that more follow) can be neither picked nor highlighted,
+// and are drawn as a disabled entry is.
 class ProposalRows final : public QStringListModel {
 public:
   using QStringListModel::QStringListModel;
@@ -47,9 +55,8 @@ public:
   }
 };
 
-// Where the list lives: the form, so that it moves, shows and hides with it (inside the main
-// window's area a form's window() is the main window).
-QWidget* hostOf(QComboBox* combo) {
+// The form the box is on, or the box's window.
+QWidget* formOf(QComboBox* combo) {
   for (QWidget* w = combo->parentWidget(); w; w = w->parentWidget()) {
     if (qobject_cast<VbForm*>(w)) return w;
     if (w->isWindow()) return w;
@@ -57,13 +64,38 @@ QWidget* hostOf(QComboBox* combo) {
   return combo->window();
 }
 
+// The widget that moves when the form moves: the form's window, or its frame in the main window's area.
+QWidget* movingFrameOf(QWidget* form) {
+  for (QWidget* w = form; w; w = w->parentWidget())
+    if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) return w;
+  return form;
+}
+
+// The main window's area the form stands in, if it does.
+QMdiArea* areaOf(QWidget* form) {
+  for (QWidget* w = form; w; w = w->parentWidget())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub->mdiArea();
+  return nullptr;
+}
+
 QRect rectIn(QWidget* host, QWidget* w) { return QRect(w->mapTo(host, QPoint(0, 0)), w->size()); }
 
 }  // namespace
 
+bool IsCaption(const QWidget* w) {
+  const auto* label = qobject_cast<const QLabel*>(w);
+  return label && (label->buddy() || label->property(kCaption).toBool());
+}
+
+void MarkAsCaption(QLabel* label) {
+  if (label) label->setProperty(kCaption, true);
+}
+
 TypedProposals::TypedProposals(QComboBox* combo)
     : QObject(combo), combo_(combo), comboObject_(combo), model_(new ProposalRows(this)) {
-  auto* view = new QListView(hostOf(combo));
+  // The list lives in the box's window (settle), so that it may reach past the form over the main
+  // window's empty area; it is closed whenever the form moves or hides.
+  auto* view = new QListView(combo->window());
   view->setObjectName(combo->objectName() + QStringLiteral("Proposals"));
   view->hide();
   view->setModel(model_);
@@ -90,6 +122,19 @@ TypedProposals::TypedProposals(QComboBox* combo)
   view->viewport()->installEventFilter(this);
   combo->installEventFilter(this);
   combo->view()->window()->installEventFilter(this);
+}
+
+void TypedProposals::settle() {
+  // A form is made before it is put into the main window's area: the window is the one it is in now.
+  QWidget* window = combo_->window();
+  if (view_->parentWidget() != window) view_->setParent(window);
+  QWidget* frame = movingFrameOf(formOf(combo_));
+  if (frame == window) frame = nullptr;
+  if (frame == frameObject_) return;
+  if (frame_) frame_->removeEventFilter(this);
+  frame_ = frame;
+  frameObject_ = frame;
+  if (frame) frame->installEventFilter(this);
 }
 
 TypedProposals::~TypedProposals() {
@@ -130,13 +175,20 @@ void TypedProposals::show(const QString& typed, int proposed) {
     return;
   }
   QStringList texts;
-  if (proposed >= 0 && proposed < listed->rowCount()) texts << listed->index(proposed, column).data().toString();
+  QList<int> rows;
+  if (proposed >= 0 && proposed < listed->rowCount()) {
+    texts << listed->index(proposed, column).data().toString();
+    rows << proposed;
+  }
   // The list's own search: a long list answers it without making a row of the model for each
   // entry. One hit past the rows listed tells that more follow.
   const QModelIndexList hits =
       listed->match(listed->index(0, column), Qt::DisplayRole, typed, kRows + 1, Qt::MatchStartsWith);
   for (const QModelIndex& hit : hits)
-    if (hit.row() != proposed) texts << hit.data().toString();
+    if (hit.row() != proposed) {
+      texts << hit.data().toString();
+      rows << hit.row();
+    }
   const bool moreBeyond = texts.size() > kRows;
   const int entries = std::min(int(texts.size()), kRows);
   if (entries == 0) {
@@ -144,6 +196,7 @@ void TypedProposals::show(const QString& typed, int proposed) {
     return;
   }
   typed_ = typed;
+  settle();
   const int room = place(texts.mid(0, entries), moreBeyond);
   if (room == 0) {
     Close();
@@ -151,10 +204,11 @@ void TypedProposals::show(const QString& typed, int proposed) {
   }
   more_ = moreBeyond || room < entries;
   entries_ = room;
+  rows_ = rows.mid(0, room);
   static_cast<ProposalRows*>(model_)->entries = room;
-  QStringList rows = texts.mid(0, room);
-  if (more_) rows << kMore;
-  model_->setStringList(rows);
+  QStringList shown = texts.mid(0, room);
+  if (more_) shown << kMore;
+  model_->setStringList(shown);
   if (proposed >= 0)
     view_->selectionModel()->setCurrentIndex(model_->index(0), QItemSelectionModel::ClearAndSelect);
   else
@@ -167,82 +221,118 @@ void TypedProposals::show(const QString& typed, int proposed) {
 int TypedProposals::place(const QStringList& texts, bool more) {
   const int entries = int(texts.size());
   QWidget* host = view_->parentWidget();
+  QWidget* form = formOf(combo_);
   const QRect box = rectIn(host, combo_);
-  const QFontMetrics metrics(view_->font());
+  // Each row as wide and high as the list draws it, its margins included: the entries, then the
+  // row of more.
+  model_->setStringList(texts + QStringList{kMore});
+  QList<int> widths;
+  int rowHeight = QFontMetrics(view_->font()).height();
+  for (int i = 0; i <= entries; ++i) {
+    const QSize hint = view_->sizeHintForIndex(model_->index(i));
+    widths << hint.width();
+    rowHeight = std::max(rowHeight, hint.height());
+  }
   const int frame = 2 * view_->frameWidth();
-  const int rowHeight = std::max(view_->sizeHintForRow(0), metrics.height());
-  int widest = metrics.horizontalAdvance(kMore);
-  for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
-  // As narrow as its entries allow (the margins the list draws each one with included), so that it
-  // fits the gaps of a crowded form.
-  const int textMargin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1;
-  const int fullWidth = std::min(widest + 2 * textMargin + frame, box.width());
-  // Where that is nowhere clear, entries cut short at their end are still told apart.
-  const int narrowWidth = std::min(fullWidth, std::max(fullWidth * 2 / 3, 3 * box.height()));
+  const auto widthFor = [&](int n) {
+    int widest = n < entries || more ? widths[entries] : 0;
+    for (int i = 0; i < n; ++i) widest = std::max(widest, widths[i]);
+    return widest + frame;
+  };
 
-  // Every control of the form: a box, a button, a list, a caption, a shown value. A list over one
-  // takes the click aimed at it, or hides what the clerk reads. The form's background picture lets
-  // the mouse through and is the one thing the list may lie over; so are the frames the box itself
-  // stands in.
+  // The ground the list may lie on: the form inside its border (its rounded corners cut into the
+  // window there) and, where the form stands in the main window's area, that area: the main
+  // window's menu panel is hidden while a menu form is open, and the area is empty beside the form.
+  QRegion ground(rectIn(host, form).adjusted(kBorder, kBorder, -kBorder, -kBorder));
+  const QRect inside = ground.boundingRect();
+  if (QMdiArea* area = areaOf(form)) ground += rectIn(host, area->viewport());
+
+  // What it may not cover: a box, a button, a tick box, a list, a shown value, the title bar, and
+  // anything else of the window that is neither a caption nor the background (the background
+  // pictures let the mouse through). Captions it may cover, as a drop-down does, but would rather
+  // not; so are the frames the box itself stands in.
   QList<QRect> keepClear;
+  QList<QRect> captions;
   for (QWidget* w : host->findChildren<QWidget*>()) {
     if (w == view_ || view_->isAncestorOf(w) || w == combo_ || combo_->isAncestorOf(w) || w->isAncestorOf(combo_) ||
         w->isWindow() || !w->isVisible() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
       continue;
     const QRect r = rectIn(host, w);
-    if (!r.isEmpty()) keepClear << r;
+    if (r.isEmpty()) continue;
+    (IsCaption(w) ? captions : keepClear) << r;
   }
-  // Inside the form's border, whose rounded corners cut into the window.
-  const QRect inside = host->rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
   const auto fits = [&](const QRect& r) {
-    if (!inside.contains(r)) return false;
+    if (!(QRegion(r) - ground).isEmpty()) return false;
     return std::none_of(keepClear.begin(), keepClear.end(), [&r](const QRect& k) { return k.intersects(r); });
   };
+  // What a place costs the clerk, least first: lying away from the box (past more than its help
+  // button: a list beyond another control seems to belong to that one), hiding captions, lying
+  // beside the form (which hides nothing, but is further from the form's boxes), and its distance.
+  const auto cost = [&](const QRect& r) {
+    const int gap = std::max({0, r.left() - box.right() - 1, box.left() - r.right() - 1});
+    const int hidden = int(std::count_if(captions.begin(), captions.end(), [&r](const QRect& c) { return c.intersects(r); }));
+    return std::tuple{gap > 2 * box.height(), hidden, !inside.contains(r), gap};
+  };
 
-  // Beside the box means right of it, or right of the small controls that stand next to it on
-  // its row (its help button): the list goes on past them rather than nowhere.
+  // Beside the box means right of it, or right of a control that stands on its row right of it
+  // (its help button, its Add button): the list goes on past them rather than nowhere, the
+  // nearest place first.
   QList<int> besideLefts{box.right() + 1};
   for (const QRect& k : keepClear)
-    if (k.top() <= box.bottom() && k.bottom() >= box.top() && k.left() > box.right() &&
-        k.left() - box.right() <= box.height() && k.width() <= 2 * box.height())
-      besideLefts << k.right() + 1;
+    if (k.top() <= box.bottom() && k.bottom() >= box.top() && k.left() > box.right()) besideLefts << k.right() + 1;
   std::sort(besideLefts.begin(), besideLefts.end());
 
   // Under or over the box, the list starts at its left end, or else ends at its right end.
   const auto lefts = [&](Place where, int width) {
     if (where == Place::BesideDown || where == Place::BesideUp) return besideLefts;
+    if (where == Place::LeftDown || where == Place::LeftUp) return QList<int>{box.left() - width};
     return QList<int>{box.left(), box.right() + 1 - width};
   };
   const auto at = [&](Place where, int left, int width, int rows) {
     const int height = rows * rowHeight + frame;
     switch (where) {
       case Place::Below: return QRect(left, box.bottom() + 1, width, height);
-      case Place::BesideDown: return QRect(left, box.top(), width, height);
-      case Place::BesideUp: return QRect(left, box.bottom() + 1 - height, width, height);
+      case Place::BesideDown:
+      case Place::LeftDown: return QRect(left, box.top(), width, height);
+      case Place::BesideUp:
+      case Place::LeftUp: return QRect(left, box.bottom() + 1 - height, width, height);
       case Place::Above: return QRect(left, box.top() - height, width, height);
     }
     return QRect();
   };
-  // A list shorter than the entries it could have says that more follow, on a row of its own.
-  const auto rowsFor = [&](int n) { return n + (more || n < entries ? 1 : 0); };
-  const auto tryRange = [&](int width, int from, int to) {
+  // As many entries as there is room for, each whole: a list shorter than the entries it could
+  // have says that more follow, on a row of its own, and is as wide as its widest row.
+  for (int n = entries; n >= 1; --n) {
+    const int rows = n + (more || n < entries ? 1 : 0);
+    const int width = widthFor(n);
+    std::optional<QRect> best;
+    Place bestPlace = Place::Below;
+    decltype(cost(QRect())) bestCost;
     for (const Place where : kPlaces)
       for (const int left : lefts(where, width))
-        for (int n = from; n >= to; --n)
-          if (const QRect r = at(where, left, width, rowsFor(n)); fits(r)) {
-            view_->setGeometry(r);
-            placed_ = where;
-            return n;
-          }
-    return 0;
-  };
-  const int fewest = std::min(entries, kFewestRows);
-  for (const int width : {fullWidth, narrowWidth})
-    if (const int n = tryRange(width, entries, fewest)) return n;
-  if (fewest > 1)
-    for (const int width : {fullWidth, narrowWidth})
-      if (const int n = tryRange(width, fewest - 1, 1)) return n;
+        if (const QRect r = at(where, left, width, rows); fits(r) && (!best || cost(r) < bestCost)) {
+          best = r;
+          bestPlace = where;
+          bestCost = cost(r);
+        }
+    if (best) {
+      view_->setGeometry(*best);
+      placed_ = bestPlace;
+      return n;
+    }
+  }
   return 0;
+}
+
+bool TypedProposals::makeCurrent(int entry) {
+  if (!combo_ || entry < 0 || entry >= entries_ || entry >= rows_.size()) return false;
+  const int row = rows_[entry];
+  // The box's list may have been read again since the entry was listed.
+  if (row >= combo_->count() || combo_->itemText(row) != model_->index(entry).data().toString()) return false;
+  combo_->setCurrentIndex(row);
+  const QString text = combo_->itemText(row);
+  if (QLineEdit* e = combo_->lineEdit(); e && e->text() != text) e->setText(text);
+  return true;
 }
 
 void TypedProposals::step(int by) {
@@ -250,39 +340,37 @@ void TypedProposals::step(int by) {
   const QModelIndex current = view_->selectionModel()->currentIndex();
   const int from = current.isValid() && view_->selectionModel()->isSelected(current) ? current.row() : -1;
   const int to = std::clamp(from < 0 ? 0 : from + by, 0, entries_ - 1);
+  if (to == from) return;  // at the first or last entry already
   view_->selectionModel()->setCurrentIndex(model_->index(to), QItemSelectionModel::ClearAndSelect);
+  if (!makeCurrent(to)) return;
   // The box shows the entry as the completion would have: the keys typed, then its tail selected,
   // so that the next key typed goes on from what was typed.
-  const QString entry = model_->index(to).data().toString();
-  const int at = combo_->findText(entry, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-  if (at >= 0)
-    combo_->setCurrentIndex(at);
-  else
-    combo_->setEditText(entry);
   QLineEdit* e = combo_->lineEdit();
-  if (e->text() != entry) e->setText(entry);
+  const QString entry = e->text();
   const int kept = entry.startsWith(typed_, Qt::CaseInsensitive) ? int(typed_.size()) : 0;
   e->setSelection(kept, int(entry.size()) - kept);
-}
-
-void TypedProposals::pick(const QString& entry) {
-  Close();
-  if (!combo_) return;
+  // As an arrow key in the box's own list: its Click follows the row now current.
   const QPointer<TypedProposals> alive(this);
   QComboBox* combo = combo_;
-  // As a click on an entry of the drop-down: the entry becomes the box's current item and the box
+  const int row = combo->currentIndex();
+  emit combo->activated(row);
+  if (alive && combo_) emit combo->textActivated(combo->itemText(row));
+}
+
+void TypedProposals::pick(int entry) {
+  const bool listed = makeCurrent(entry);
+  Close();
+  if (!listed || !combo_) return;
+  // As a click on an entry of the drop-down: the entry's row is the box's current item and the box
   // raises activated, which its Click handler follows.
-  const int at = combo->findText(entry, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-  if (at >= 0) {
-    combo->setCurrentIndex(at);
-    if (combo->lineEdit() && combo->lineEdit()->text() != entry) combo->lineEdit()->setText(entry);
-    emit combo->activated(at);
-    if (!alive || !combo_) return;
-    emit combo->textActivated(entry);
-  } else {
-    combo->setEditText(entry);
-  }
-  if (alive) emit Picked(entry);
+  const QPointer<TypedProposals> alive(this);
+  QComboBox* combo = combo_;
+  const int row = combo->currentIndex();
+  const QString text = combo->itemText(row);
+  emit combo->activated(row);
+  if (!alive || !combo_) return;
+  emit combo->textActivated(text);
+  if (alive) emit Picked(text);
 }
 
 bool TypedProposals::eventFilter(QObject* watched, QEvent* event) {
@@ -291,7 +379,7 @@ bool TypedProposals::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         view_ && combo_) {
       const QModelIndex entry = view_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-      if (entry.isValid() && entry.row() < entries_) pick(entry.data().toString());
+      if (entry.isValid() && entry.row() < entries_) pick(entry.row());
       return true;
     }
     if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick ||
@@ -314,6 +402,9 @@ bool TypedProposals::eventFilter(QObject* watched, QEvent* event) {
     // A list left open once the clerk has gone on would still pick under the next click there.
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
       Close();
+  } else if (watched == frameObject_) {
+    // The list stands in the window, not in the form: it would stay behind as the form moves.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Hide) Close();
   } else if (event->type() == QEvent::Show) {
     Close();  // the box's own drop-down opened over it
   }

@@ -10,15 +10,14 @@ DetailCardConfig PatientSearchConfig(PatientTableKind kind) {
   // rowid, and a search reads the one row it finds. Listed in the table's order, repeated names
   // as often as they occur.
   c.readNames = [kind] { return ReadKeyList(gCon, PatientsListRead(kind), patientcols::FirstName, true); };
-  c.findRow = [kind](const KeyList& names, const QString& name) -> std::unique_ptr<Recordset> {
-    // A name is stored as typed; blanks around it must not hide the patient. Of two patients of
-    // one name the later one is shown.
-    const int at = names.LastExact(name);
-    if (at < 0) return nullptr;
+  c.readRow = [kind](qint64 rowid) {
     auto rs = std::make_unique<Recordset>();
-    rs->Open(PatientByRowIdRead(kind, names.RowId(at)), gCon);
+    rs->Open(PatientByRowIdRead(kind, rowid), gCon);
     return rs;
   };
+  // A name is stored as typed; blanks around it must not hide the patient. Of two patients of one
+  // name typed, the later one is shown; of two picked from the list, the one picked.
+  c.lastOfName = true;
   c.caption = QString(16, QLatin1Char(' ')) + QStringLiteral("View Patient Details");
   c.nameLabel = QStringLiteral("Patient Name");
   c.comboName = QStringLiteral("cmbEmpName");

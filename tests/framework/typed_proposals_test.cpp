@@ -7,18 +7,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMdiArea>
+#include <QRegion>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QWindow>
 #include <memory>
 #include <set>
 
+#include "billing/inpatient/frmInBill.h"
+#include "billing/labxray/testbillform.h"
 #include "billing/outpatient/frmBill.h"
+#include "billing/outpatient/frmCancelBill.h"
 #include "framework/keyfilters.h"
 #include "framework/mainmenus.h"
 #include "framework/typedproposals.h"
 #include "framework/vbform.h"
 #include "globals.h"
 #include "shell/dispatch.h"
+#include "shell/main_support.h"
 #include "support/fixture.h"
 #include "support/input.h"
 
@@ -26,17 +34,23 @@ namespace {
 
 QRect rectIn(const QWidget* host, const QWidget* w) { return QRect(w->mapTo(host, QPoint(0, 0)), w->size()); }
 
-// The controls of `host` the list lies over: every one shown but the background picture (which
-// lets the mouse through), the box and the frames the box stands in.
+// What the list lies over that it may not: every control of its window that is shown, but the
+// background pictures (which let the mouse through), the captions, the box and the frames the box
+// stands in; and "(off the ground)" where it reaches past the form, or, for a form standing in the
+// main window's area, past that area.
 QStringList controlsUnder(const TypedProposals& typed, const QComboBox* box) {
   const QListView* list = typed.View();
-  const QWidget* host = list->parentWidget();
+  QWidget* host = list->parentWidget();
   const QRect at = rectIn(host, list);
   QStringList under;
-  if (!host->rect().contains(at)) under << QStringLiteral("(outside the form)");
+  const QWidget* form = box;
+  while (form && !qobject_cast<const VbForm*>(form)) form = form->parentWidget();
+  QRegion ground(form ? rectIn(host, form) : host->rect());
+  if (const QMdiArea* area = MdiArea(); area && area->isAncestorOf(box)) ground += rectIn(host, area->viewport());
+  if (!(QRegion(at) - ground).isEmpty()) under << QStringLiteral("(off the ground)");
   for (const QWidget* w : host->findChildren<QWidget*>()) {
     if (w == list || list->isAncestorOf(w) || w == box || box->isAncestorOf(w) || w->isAncestorOf(box) ||
-        w->isWindow() || !w->isVisible() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
+        w->isWindow() || !w->isVisible() || w->testAttribute(Qt::WA_TransparentForMouseEvents) || IsCaption(w))
       continue;
     if (rectIn(host, w).intersects(at)) {
       const auto* label = qobject_cast<const QLabel*>(w);
@@ -46,6 +60,27 @@ QStringList controlsUnder(const TypedProposals& typed, const QComboBox* box) {
     }
   }
   return under;
+}
+
+// The entries the list draws cut short: each whose text is wider than the room the style gives
+// the text of its row, or whose row the list does not show whole.
+QStringList cutShort(const TypedProposals& typed) {
+  const QListView* view = typed.View();
+  QStringList cut;
+  for (int row = 0; row < view->model()->rowCount(); ++row) {
+    const QModelIndex index = view->model()->index(row, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.font = view->font();
+    option.fontMetrics = QFontMetrics(view->font());
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = index.data().toString();
+    option.rect = view->visualRect(index);
+    const QRect text = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+    if (option.fontMetrics.horizontalAdvance(option.text) > text.width() || !view->viewport()->rect().contains(option.rect))
+      cut << option.text;
+  }
+  return cut;
 }
 
 QStringList listedRows(const TypedProposals& typed) {
@@ -132,17 +167,20 @@ TEST_F(TypedProposalsTest, MoreEntriesThanListedAreSaidToFollowOnARowThatIsNoEnt
     // The row of more is no entry: Down stops at the last entry, and a click on it picks nothing.
     for (int i = 0; i < TypedProposals::kRows + 2; ++i) PressKey(&desk.box, Qt::Key_Down);
     EXPECT_EQ(desk.box.currentText(), entries.back());
+    // Each Down that moved was the box's Click, as an arrow in its own list.
+    const int stepped = desk.activations;
+    EXPECT_EQ(stepped, entries.size() - 1);
     const QListView* list = typed->View();
     const QRect more = list->visualRect(list->model()->index(int(rows.size()) - 1, 0));
     ClickScreenAt(list->viewport()->mapToGlobal(more.center()));
     EXPECT_EQ(desk.box.currentText(), entries.back());
-    EXPECT_EQ(desk.activations, 0);
+    EXPECT_EQ(desk.activations, stepped);
 
     // A click on an entry is a pick, as one on the box's own list was: the box's Click runs.
     const QRect first = list->visualRect(list->model()->index(0, 0));
     ClickScreenAt(list->viewport()->mapToGlobal(first.center()));
     EXPECT_EQ(desk.box.currentText(), entries.front());
-    EXPECT_EQ(desk.activations, 1);
+    EXPECT_EQ(desk.activations, stepped + 1);
     EXPECT_FALSE(typed->IsShown());
   }
 }
@@ -179,7 +217,7 @@ TEST_F(TypedProposalsTest, TheListClosesAsTheFocusLeavesAndAClickWhereItLayPicks
 }
 
 // Every form the menus open, every completing box on it, a start typed: wherever the list is
-// shown it lies over nothing of the form but its background.
+// shown it lies over nothing of the form but its background and captions, every entry whole.
 class EveryFormTest : public HalvionTest {
 protected:
   void SetUp() override {
@@ -216,7 +254,7 @@ protected:
   }
 };
 
-TEST_F(EveryFormTest, TheListOfWhatTheKeysProposeLiesOverNoControlOfTheForm) {
+TEST_F(EveryFormTest, TheListOfWhatTheKeysProposeLiesOverNoControlOfTheFormAndCutsNoEntry) {
   std::set<FormOpener> seen;
   int shown = 0;
   for (const MenuCommand& command : MainWindowCommands()) {
@@ -237,6 +275,7 @@ TEST_F(EveryFormTest, TheListOfWhatTheKeysProposeLiesOverNoControlOfTheForm) {
       if (!typed || !typed->IsShown()) continue;
       ++shown;
       EXPECT_EQ(controlsUnder(*typed, box).join(u','), QString());
+      EXPECT_EQ(cutShort(*typed).join(u','), QString());
       box->setEditText(QString());
     }
     form->Unload();
@@ -245,5 +284,123 @@ TEST_F(EveryFormTest, TheListOfWhatTheKeysProposeLiesOverNoControlOfTheForm) {
   // The bill forms' patient boxes, the cancellations' numbers, the record forms' keys, ...
   EXPECT_GE(shown, 10) << "the list was hardly ever shown: the test looked at nothing";
 }
+
+// The bill forms' boxes that complete, over lists whose entries differ in length, on a form of its
+// own and on one standing in the main window: each lists what the keys propose as the clerk types,
+// every entry whole, over nothing but the form's background, its captions and the main window's
+// empty area.
+struct BillBox {
+  const char* name;
+  std::function<VbForm*()> open;
+  std::function<QComboBox*(VbForm*)> box;
+  const char* typed;
+  QStringList entries;  // what the list shows first, in order (more may follow)
+};
+
+template <class F>
+std::function<VbForm*()> opened() {
+  return [] { return static_cast<VbForm*>(ShowForm<F>()); };
+}
+template <class F>
+std::function<QComboBox*(VbForm*)> patientBox() {
+  return [](VbForm* f) { return &static_cast<F*>(f)->cmbPatientName; };
+}
+template <class F>
+std::function<QComboBox*(VbForm*)> doctorBox() {
+  return [](VbForm* f) { return &static_cast<F*>(f)->cmbDrName; };
+}
+template <class F>
+std::function<QComboBox*(VbForm*)> testBox() {
+  return [](VbForm* f) { return &static_cast<F*>(f)->cmbDescription; };
+}
+
+std::vector<BillBox> BillBoxes() {
+  const QStringList doctors{"Dr La", "Dr Lakshmi Narayanan", "Dr Lalitha Subramaniam Iyer"};
+  const QStringList outPatients{"OP1", "OP100", "OP1000"};
+  const QStringList inPatients{"IP1", "IP100", "IP1000"};
+  return {
+      {"OutPatientBill_Patient", opened<frmBill>(), patientBox<frmBill>(), "OP1", outPatients},
+      {"OutPatientBill_Doctor", opened<frmBill>(), doctorBox<frmBill>(), "Dr L", doctors},
+      {"InPatientBill_Patient", opened<frmInBill>(), patientBox<frmInBill>(), "IP1", inPatients},
+      {"InPatientBill_Doctor", opened<frmInBill>(), doctorBox<frmInBill>(), "Dr L", doctors},
+      {"LabBill_Patient", opened<frmLabBillReport>(), patientBox<frmLabBillReport>(), "IP1", inPatients},
+      {"LabBill_Doctor", opened<frmLabBillReport>(), doctorBox<frmLabBillReport>(), "Dr L", doctors},
+      {"LabBill_Test", opened<frmLabBillReport>(), testBox<frmLabBillReport>(), "Li",
+       {"Li", "Lipid Profile", "Liver Function Test"}},
+      {"XRayBill_Patient", opened<frmXRayBillReport>(), patientBox<frmXRayBillReport>(), "OP1", outPatients},
+      {"XRayBill_Doctor", opened<frmXRayBillReport>(), doctorBox<frmXRayBillReport>(), "Dr L", doctors},
+      {"XRayBill_Test", opened<frmXRayBillReport>(), testBox<frmXRayBillReport>(), "Sp",
+       {"Spine Cervical AP and Lateral", "Spine LS"}},
+      {"OutPatientCancel_Number", opened<frmCancelBill>(),
+       [](VbForm* f) { return &static_cast<frmCancelBill*>(f)->cmbBillNumber; }, "1", {"1", "10", "11", "100"}},
+  };
+}
+
+class BillBoxesTest : public MainWindowTest, public ::testing::WithParamInterface<std::tuple<BillBox, bool>> {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    QStringList sql{
+        "INSERT INTO SettingDrDetails (DoctorID) VALUES ('Dr La'), ('Dr Lakshmi Narayanan'),"
+        " ('Dr Lalitha Subramaniam Iyer'), ('Dr Meera')",
+        "INSERT INTO SettingsLab VALUES ('Li', '80'), ('Lipid Profile', '600'), ('Liver Function Test', '700')",
+        "INSERT INTO SettingsXRay VALUES ('Spine LS', '650', '400'), ('Spine Cervical AP and Lateral', '900', '600')",
+    };
+    // Identifiers of differing length, listed by name: OP1, OP1000, OP100, then the rest.
+    for (const char* id : {"1", "1000", "100", "2", "3"}) {
+      const QString name = QStringLiteral("N%1").arg(QLatin1String(id).size());
+      sql << QStringLiteral("INSERT INTO SettingsOutPatient (EmployeeID, FirstName, Sex, Age) VALUES ('OP%1', '%2', "
+                            "'Male', '41')")
+                 .arg(QLatin1String(id), name);
+      sql << QStringLiteral("INSERT INTO SettingsInPatient (EmployeeID, FirstName, Sex, Age, Discharged) VALUES "
+                            "('IP%1', '%2', 'Male', '60', 'No')")
+                 .arg(QLatin1String(id), name);
+    }
+    for (int n : {1, 10, 11, 100, 2})
+      sql << QStringLiteral("INSERT INTO OutPatientPrintDetails (BillNo, Date, total, patientName, patientid, "
+                            "BillDelete) VALUES (%1, '2026-12-10', '100', 'N1', 'OP1', 'Available')")
+                 .arg(n);
+    exec(sql.join(u';'));
+    gCon = openDb();
+    gUserName = QStringLiteral("tumbo");
+    if (std::get<1>(GetParam())) {
+      ASSERT_NE(openMain(), nullptr);
+    }
+  }
+  void TearDown() override {
+    ResetForms();
+    MainWindowTest::TearDown();
+  }
+};
+
+TEST_P(BillBoxesTest, WhatTheKeysProposeIsListedWholeBesideTheBox) {
+  const BillBox& b = std::get<0>(GetParam());
+  VbForm* form = b.open();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(bool(MdiArea() && MdiArea()->isAncestorOf(form)), std::get<1>(GetParam()));
+  QApplication::setActiveWindow(form->window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
+  QComboBox* box = b.box(form);
+  TypeKeys(box, QString::fromLatin1(b.typed));
+  const TypedProposals* typed = TypedProposalsOf(box);
+  ASSERT_TRUE(typed && typed->IsShown()) << "nothing is listed beside the box";
+  EXPECT_EQ(typed->Entries(), b.entries.mid(0, typed->Entries().size()));
+  EXPECT_GE(typed->Entries().size(), std::min<qsizetype>(b.entries.size(), 2)) << "hardly anything is listed";
+  EXPECT_EQ(cutShort(*typed).join(u','), QString());
+  EXPECT_EQ(controlsUnder(*typed, box).join(u','), QString());
+  // The row saying that more follow is the last, and only where more begin with the text.
+  const QStringList rows = listedRows(*typed);
+  EXPECT_EQ(rows.mid(0, typed->Entries().size()), typed->Entries());
+  EXPECT_EQ(rows.size(), typed->Entries().size() + (typed->ShowsMore() ? 1 : 0));
+  if (typed->ShowsMore()) {
+    EXPECT_EQ(rows.back(), TypedProposals::kMore);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, BillBoxesTest, ::testing::Combine(::testing::ValuesIn(BillBoxes()), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_InTheMainWindow" : "_OnItsOwn");
+                         });
 
 }  // namespace

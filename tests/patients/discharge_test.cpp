@@ -3,6 +3,11 @@
 #include "discharge_support.h"
 #include "patients/frmDischarge.h"
 
+#include <QListView>
+#include <functional>
+
+#include "framework/typedproposals.h"
+
 namespace {
 
 const QString kSelectPatient = "Please Select the Patient Name";
@@ -164,6 +169,49 @@ TEST_F(DischargeTest, SameNameDischargesTheChosenAdmittedPatientAndNeverADischar
     EXPECT_EQ(discharge(c.discharged), "Rest|Flu|Good|2026-12-10|Yes");
     EXPECT_EQ(rows("SettingsInPatient WHERE Discharged = 'Yes'"), 2);
     EXPECT_EQ(discharge("IP1"), "Old rx|Old illness|Recovered|2026-01-05|Yes");
+  }
+}
+
+// Two admitted patients of one name are two entries of the list: the one the clerk picks, by
+// whichever gesture, is the one discharged, and the other stays admitted.
+TEST_F(DischargeTest, OfTwoPatientsOfOneNameThePatientPickedIsDischarged) {
+  addInPatient("IP1", "Sita");
+  addInPatient("IP3", "Mohan");
+  addInPatient("IP14", "Sita");
+  const struct {
+    const char* how;
+    std::function<void(frmDischarge&)> pick;
+  } cases[] = {
+      {"a click on the second entry listed beside the box",
+       [](frmDischarge& f) {
+         TypeKeys(f.cmbPatientName, "Si");
+         const TypedProposals* listed = TypedProposalsOf(&f.cmbPatientName);
+         ASSERT_TRUE(listed && listed->IsShown());
+         ASSERT_EQ(listed->Entries(), (QStringList{"Sita", "Sita"}));
+         const QListView* view = listed->View();
+         ClickScreenAt(view->viewport()->mapToGlobal(view->visualRect(view->model()->index(1, 0)).center()));
+       }},
+      {"Down, then Enter",
+       [](frmDischarge& f) {
+         TypeKeys(f.cmbPatientName, "Si");
+         PressKey(f.cmbPatientName, Qt::Key_Down);
+         PressKey(f.cmbPatientName, Qt::Key_Return);
+       }},
+      {"the second entry of the box's own list (F4)", [](frmDischarge& f) { PickEntry(f.cmbPatientName, 2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    exec("UPDATE SettingsInPatient SET PrescriptionDetails = NULL, DiseaseDetails = NULL, HealthDetails = NULL, "
+         "DischargeDate = NULL, Discharged = 'No'");
+    ASSERT_TRUE(open());
+    ASSERT_EQ(items(form->cmbPatientName), (QStringList{"Sita", "Mohan", "Sita"}));
+    c.pick(*form);
+    EXPECT_EQ(form->cmbPatientName.currentText(), "Sita");
+    EXPECT_EQ(form->txtPatientID.text(), "IP14");
+    fillDetails("Rest", "Flu", "Good");
+    okExpectingSuccess();
+    EXPECT_EQ(discharge("IP14"), "Rest|Flu|Good|2026-12-10|Yes");
+    EXPECT_EQ(scalar("SELECT Discharged FROM SettingsInPatient WHERE EmployeeID = 'IP1'"), "No");
   }
 }
 

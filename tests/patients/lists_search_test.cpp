@@ -1,9 +1,25 @@
 // The patient lists over their record forms, and the search by name.
+#include <QApplication>
+#include <QListView>
+#include <QTest>
+#include <functional>
+
 #include "data/patients.h"
 #include "framework/twips.h"
+#include "framework/typedproposals.h"
 #include "patients_support.h"
 
 namespace {
+
+// "Z" typed into the box, then a click on the entry listed `entry`-th beside it.
+void clickProposal(QComboBox& box, int entry) {
+  TypeKeys(box, "Z");
+  const TypedProposals* listed = TypedProposalsOf(&box);
+  ASSERT_TRUE(listed && listed->IsShown());
+  ASSERT_GT(listed->Entries().size(), entry);
+  const QListView* view = listed->View();
+  ClickScreenAt(view->viewport()->mapToGlobal(view->visualRect(view->model()->index(entry, 0)).center()));
+}
 
 using ListsTest = PatientsTest;
 using SearchTest = PatientsTest;
@@ -107,6 +123,44 @@ TEST_F(SearchFormTest, ListKeepsTableOrderAndDuplicatesAndTheLaterPatientIsShown
   const QStringList shown = {"OP5", "Zed", "Female", "5551234", "62", "3 Long Rd", "Northend"};
   for (int r = 0; r < 7; ++r) EXPECT_EQ(plain(r), shown[r]) << r;
   EXPECT_EQ(search->MSFlexGrid1.Rows(), 7);
+}
+
+// Of two patients of one name, a name picked from the list shows the patient picked, whichever way
+// it was picked, and a name typed the one the box proposes for it.
+TEST_F(SearchFormTest, OfTwoPatientsOfOneNameThePatientPickedIsShown) {
+  addPatient("SettingsOutPatient", "OP9", "Zed", "41");
+  addPatient("SettingsOutPatient", "OP1", "Ann", "20");
+  addPatient("SettingsOutPatient", "OP5", "Zed", "62");
+  const struct {
+    const char* how;
+    std::function<void(QComboBox&)> pick;
+    const char* shown;
+  } cases[] = {
+      {"the first entry listed beside the box", [](QComboBox& box) { clickProposal(box, 0); }, "OP9"},
+      {"the second entry listed beside the box", [](QComboBox& box) { clickProposal(box, 1); }, "OP5"},
+      {"Down to the second entry",
+       [](QComboBox& box) {
+         TypeKeys(box, "Z");
+         PressKey(box, Qt::Key_Down);
+       },
+       "OP5"},
+      {"the first entry of the box's own list", [](QComboBox& box) { PickEntry(box, 0); }, "OP9"},
+      {"the last entry of the box's own list", [](QComboBox& box) { PickEntry(box, 2); }, "OP5"},
+      // The entry the box proposes for the name typed is the first, highlighted in the list.
+      {"the name typed whole", [](QComboBox& box) { TypeKeys(box, "Zed"); }, "OP9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    ASSERT_TRUE(openSearch<frmViewOutPatient>());
+    QApplication::setActiveWindow(search->FormWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(search->FormWindow()));
+    c.pick(search->cmbDrName);
+    EXPECT_EQ(search->cmbDrName.currentText(), "Zed");
+    Click(search->Picture1);
+    EXPECT_EQ(plain(0), c.shown);
+    search->Unload();
+    QApplication::processEvents();
+  }
 }
 
 // The names as the table holds them (blanks kept, NULL as empty, any script), and a search finds

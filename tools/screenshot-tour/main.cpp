@@ -101,11 +101,12 @@ public:
 
   QString folder;  // the scratch program folder
 
-  // What the screen shows inside the widget's window (its frame and region included).
-  bool shoot(QWidget* w, const QString& name) {
+  // What the screen shows inside the widget's window (its frame and region included), and of
+  // `also` (screen coordinates) where it reaches past it.
+  bool shoot(QWidget* w, const QString& name, const QRect& also = QRect()) {
     wait(300);  // let the window finish painting
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    const QRect r = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) | also;
     const QPixmap shot = screen->grabWindow(0, r.x(), r.y(), r.width(), r.height());
     const QString file = QDir(out_).filePath(name + QStringLiteral(".png"));
     const bool ok = !shot.isNull() && shot.save(file);
@@ -400,6 +401,9 @@ void moreOf(Tour& tour, VbForm* form, const QString& name) {
 // Every box of the form that completes, with the first letter of its first entry typed: where the
 // list of what the keys propose lies. The box is emptied again after its picture.
 void shootProposals(Tour& tour, VbForm* form, const QString& name) {
+  // What earlier steps typed off screen may have left listed: the window is not the active one.
+  for (QComboBox* box : form->findChildren<QComboBox*>())
+    if (TypedProposals* listed = TypedProposalsOf(box)) listed->Close();
   int n = 0;
   for (QComboBox* box : form->findChildren<QComboBox*>()) {
     ++n;
@@ -411,11 +415,17 @@ void shootProposals(Tour& tour, VbForm* form, const QString& name) {
     QTest::keyClicks(box, start);
     wait(100);
     const TypedProposals* typed = TypedProposalsOf(box);
-    if (typed && typed->IsShown())
-      tour.shoot(form->FormWindow(), name + QStringLiteral("-typed-%1").arg(n));
+    if (typed && typed->IsShown()) {
+      // The list may reach past the form, over the main window's empty area beside it.
+      const QWidget* list = typed->View();
+      tour.shoot(form->FormWindow(), name + QStringLiteral("-typed-%1").arg(n),
+                 QRect(list->mapToGlobal(QPoint(0, 0)), list->size()).adjusted(-8, -8, 8, 8));
+    }
     else
       say(QStringLiteral("  box %1: \"%2\" typed lists nothing beside it").arg(n).arg(start));
     closePopups();
+    // The box keeps the focus while the next one is typed into off screen: its list goes now.
+    if (TypedProposals* listed = TypedProposalsOf(box)) listed->Close();
     box->setEditText(QString());
   }
 }

@@ -7,6 +7,7 @@
 #include "billing/common/stationery.h"
 #include "framework/imagebutton.h"
 #include "framework/twips.h"
+#include "framework/typedproposals.h"
 #include "platform/msgbox.h"
 #include "platform/system.h"
 
@@ -18,6 +19,7 @@ QLabel& BillCaptions::add(const QString& text, double left, double top, double w
 
 void PlaceCaption(QLabel& label, const QString& text, double left, double top, double width, double height) {
   label.setText(text);
+  MarkAsCaption(&label);
   MoveTwips(&label, left, top, width, height);
 }
 

@@ -83,8 +83,11 @@ int PatientChooser::Count(int table) const {
 int PatientChooser::Count() const { return keys_ ? keys_->Count() : 0; }
 
 bool PatientChooser::findListed(const QString& wanted) {
-  // The tables are listed in order: the first row listed is the first table's, if any.
-  const int at = keys_->FirstExact(wanted);
+  // The entry the box shows is the row chosen (of two rows of one identifier, the one picked);
+  // a text typed alone is the first row listed that holds it, the first table's, if any, since the
+  // tables are listed in order.
+  const int current = combo_->currentIndex();
+  const int at = current >= 0 && Trim(combo_->itemText(current)) == wanted ? current : keys_->FirstExact(wanted);
   if (at < 0) return false;
   std::size_t table = 0;
   while (table + 1 < listedEnd_.size() && at >= listedEnd_[table]) ++table;
