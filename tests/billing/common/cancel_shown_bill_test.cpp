@@ -4,9 +4,6 @@
 // renumbered, removed with another bill written into its rowid, or given another patient or total
 // is then refused as no bill chosen, and nothing is written.
 #include <QApplication>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
 #include <functional>
 
 #include "billing/inpatient/frmCancelInBill.h"
@@ -14,39 +11,24 @@
 #include "billing/outpatient/frmCancelBill.h"
 #include "framework/vbform.h"
 #include "globals.h"
+#include "support/cancel_controls.h"
 #include "support/fixture.h"
 #include "support/input.h"
 
 namespace {
 
-// What the clerk works with on a cancellation form, whatever its kind.
-struct CancelForm {
-  QComboBox* number = nullptr;
-  QLineEdit* patientId = nullptr;
-  QDateEdit* date = nullptr;
-  QWidget* cancel = nullptr;
-};
-
-template <class F>
-CancelForm openCancelForm() {
-  F* f = ShowForm<F>();
-  if (!f) return {};
-  QApplication::setActiveWindow(f->FormWindow());
-  return {&f->cmbBillNumber, &f->txtPatientID, &f->DTPicker1, &f->Picture1};
-}
-
 struct Kind {
   const char* name;
   const char* table;
   int lines;  // the lines bill 3 is stored as: one row, or one row per test
-  std::function<CancelForm()> open;
+  CancelControls (*show)();
 };
 
 const Kind kKinds[] = {
-    {"out-patient", "OutPatientPrintDetails", 1, openCancelForm<frmCancelBill>},
-    {"in-patient", "InPatientPrintDetails", 1, openCancelForm<frmCancelInBill>},
-    {"laboratory", "LabPrintDetails", 3, openCancelForm<frmCancelLabBill>},
-    {"x-ray", "XRayPrintDetails", 3, openCancelForm<frmCancelXRayBill>},
+    {"out-patient", "OutPatientPrintDetails", 1, showCancellation<frmCancelBill>},
+    {"in-patient", "InPatientPrintDetails", 1, showCancellation<frmCancelInBill>},
+    {"laboratory", "LabPrintDetails", 3, showCancellation<frmCancelLabBill>},
+    {"x-ray", "XRayPrintDetails", 3, showCancellation<frmCancelXRayBill>},
 };
 
 // The bill 3 of the tests, at rowids 2 and on, between bills 7 and 5.
@@ -137,8 +119,9 @@ TEST_F(CancelShownBillTest, OnlyTheBillShownIsCancelledWhateverAnotherProgramCha
       SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
       ResetForms();
       fill(kind);
-      const CancelForm f = kind.open();
+      const CancelControls f = kind.show();
       ASSERT_TRUE(f.number);
+      QApplication::setActiveWindow(f.number->window());
       TypeKeys(f.number, "3");
       ASSERT_EQ(f.number->currentText(), "3");
       ASSERT_EQ(f.patientId->text(), "OP17");
