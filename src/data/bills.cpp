@@ -149,6 +149,27 @@ bool isAvailable(const Recordset& bills, int status) {
   return Trim(bills.Fields(status).toText()).compare(available(), Qt::CaseInsensitive) == 0;
 }
 
+// The columns that tell one bill from another, in every bill table: the number, the patient and
+// the total.
+struct BillIdentity {
+  int billNo, patientName, patientId, total;
+};
+constexpr BillIdentity kOutIdentity{out::BillNo, out::patientName, out::patientid, out::total};
+constexpr BillIdentity kInIdentity{in::BillNo, in::patientName, in::patientid, in::total};
+constexpr BillIdentity kTestIdentity{test::BillNo, test::patientName, test::patientid, test::total};
+static_assert(int(test::patientName) == int(cols::XRayPrintDetails::patientName) &&
+              int(test::patientid) == int(cols::XRayPrintDetails::patientid) &&
+              int(test::total) == int(cols::XRayPrintDetails::total));
+
+// Whether the current row is still the bill the clerk was shown. Read as the look-up read it (the
+// stored values as texts), so that the same stored bill always compares equal.
+bool isShownBill(const Recordset& row, const BillIdentity& columns, const ShownBill& shown) {
+  return ShownBill{.billNo = row.Fields(columns.billNo).toText(),
+                   .patientName = row.Fields(columns.patientName).toText(),
+                   .patientId = row.Fields(columns.patientId).toText(),
+                   .total = row.Fields(columns.total).toText()} == shown;
+}
+
 // The kind's bill row stored under `rowid`, whole and writable.
 TableRead billRowRead(BillKind kind, qint64 rowid) {
   return RowByRowIdRead(cols::TableName(TablesOf(kind).bills), rowid);
@@ -255,12 +276,18 @@ std::optional<StoredBill> ReadBill(const std::shared_ptr<Connection>& con, BillK
   return readStoredBill(kind, bill);
 }
 
-bool CancelBill(const std::shared_ptr<Connection>& con, BillKind kind, qint64 rowid) {
-  const int status = kind == BillKind::InPatient ? int(in::BillDelete) : int(out::BillDelete);
+bool CancelBill(const std::shared_ptr<Connection>& con, BillKind kind, qint64 rowid, const ShownBill& shown) {
+  const bool inPatient = kind == BillKind::InPatient;
+  const int status = inPatient ? int(in::BillDelete) : int(out::BillDelete);
   Transaction transaction(con);
+  // Another program may have cancelled, renumbered or changed the bill since the look-up, or put
+  // another bill in its place (SQLite gives a removed row's rowid out again): the row is read
+  // again here, where nobody else can write, and marked only while it is the bill shown.
   Recordset bill;
   bill.Open(billRowRead(kind, rowid), con, adOpenDynamic, adLockOptimistic);
-  if (!bill.HasCurrentRow() || !isAvailable(bill, status)) return false;
+  if (!bill.HasCurrentRow() || !isAvailable(bill, status) ||
+      !isShownBill(bill, inPatient ? kInIdentity : kOutIdentity, shown))
+    return false;
   bill.SetField(status, QStringLiteral("Deleted"));
   bill.Update();
   transaction.Commit();
@@ -279,17 +306,17 @@ std::vector<StoredTestLine> ReadTestBillLines(const std::shared_ptr<Connection>&
 }
 
 int CancelTestBill(const std::shared_ptr<Connection>& con, BillKind kind, const std::vector<qint64>& lines,
-                   const QString& billNo) {
+                   const ShownBill& shown) {
   if (lines.empty()) return 0;
   Transaction transaction(con);
   // A bill is cancelled once, and as it was shown: its lines are read again inside the
-  // transaction of the write, and one that another program cancelled, renumbered or removed
-  // since leaves the whole bill alone.
+  // transaction of the write, and one that another program cancelled, renumbered, changed or
+  // removed since (or wrote another bill's line into) leaves the whole bill alone.
   Recordset bills;
   bills.Open(BillRowsByRowIdRead(kind, rowidValues(lines)), con, adOpenDynamic, adLockOptimistic);
   for (const qint64 rowid : lines)
-    if (!bills.MoveToRowId(rowid) || bills.Fields(test::BillNo).toText() != billNo ||
-        !isAvailable(bills, test::BillDelete))
+    if (!bills.MoveToRowId(rowid) || !isAvailable(bills, test::BillDelete) ||
+        !isShownBill(bills, kTestIdentity, shown))
       return 0;
   for (const qint64 rowid : lines) {
     bills.MoveToRowId(rowid);

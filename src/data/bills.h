@@ -1,8 +1,8 @@
 #pragma once
 // The four kinds of bill as they are stored: the rows of a printed bill, the save of a bill with
 // its number in the kind's counter (and, for an in-patient bill, the advance the patient holds)
-// all in one transaction, and the cancellation of a test bill. The next number and the check that
-// a number is still free are in data/billnumbers.h.
+// all in one transaction, and the cancellation of a bill, only as it was shown to the clerk. The
+// next number and the check that a number is still free are in data/billnumbers.h.
 #include <QDate>
 #include <QString>
 #include <array>
@@ -120,11 +120,24 @@ struct StoredBill {
 // when no row is stored under it. Raises DbError when it cannot be read.
 std::optional<StoredBill> ReadBill(const std::shared_ptr<Connection>& con, BillKind kind, qint64 rowid);
 
+// What a cancellation showed the clerk of the bill a Cancel is confirmed for: the number it was
+// asked for, and the patient and the total as stored (the texts the boxes show). A bill is
+// cancelled only while the database, inside the transaction of the write, still holds these
+// under the rows that were read: the other columns are not what tells one bill from another.
+struct ShownBill {
+  QString billNo;
+  QString patientName;
+  QString patientId;
+  QString total;
+  bool operator==(const ShownBill&) const = default;
+};
+
 // Marks the out-patient or in-patient bill stored under `rowid` as "Deleted" when, read again
-// inside the transaction of the write, it is still "Available"; a bill another program cancelled
-// (or removed) since it was read is not cancelled again. Returns whether it was marked. Raises
+// inside the transaction of the write, it is still "Available" and still the bill `shown`. A bill
+// another program cancelled, removed, renumbered or changed since it was read (another bill may
+// have been written into its rowid) is left alone. Returns whether it was marked. Raises
 // DbError; nothing is marked then.
-bool CancelBill(const std::shared_ptr<Connection>& con, BillKind kind, qint64 rowid);
+bool CancelBill(const std::shared_ptr<Connection>& con, BillKind kind, qint64 rowid, const ShownBill& shown);
 
 // A line of a laboratory or x-ray bill as a cancellation shows it, every value as stored; the
 // bill-level values are repeated on each line.
@@ -147,14 +160,15 @@ std::vector<StoredTestLine> ReadTestBillLines(const std::shared_ptr<Connection>&
                                               const std::vector<qint64>& rowids);
 
 // Marks the lines `lines` (rowids of the kind's laboratory or x-ray bill table, as they were read
-// for the clerk to see) of the bill `billNo` as "Deleted", all or nothing, when every one of them
-// is, as the database holds it inside the transaction of the write, still a line of that bill and
-// "Available". Returns how many lines were marked: 0, with nothing written, when there are none or
-// the bill is no longer the valid bill that was read (another program cancelled it, or changed or
-// removed one of its lines, since). Lines stored under the number since they were read are another
-// bill's and are left alone. Raises DbError; nothing is marked then.
+// for the clerk to see) of the bill `shown` as "Deleted", all or nothing, when every one of them
+// is, as the database holds it inside the transaction of the write, still "Available" and a line
+// of that bill: its number, patient and total those shown. Returns how many lines were marked: 0,
+// with nothing written, when there are none or the bill is no longer the valid bill that was read
+// (another program cancelled it, or changed or removed one of its lines, or wrote another bill's
+// line into one of their rowids, since). Lines stored under the number since they were read are
+// another bill's and are left alone. Raises DbError; nothing is marked then.
 int CancelTestBill(const std::shared_ptr<Connection>& con, BillKind kind, const std::vector<qint64>& lines,
-                   const QString& billNo);
+                   const ShownBill& shown);
 
 // The reads behind the numbers the cancellations list, which they are given by kind of bill.
 // The bills not cancelled, every row in the table's order, as a cancellation lists them.

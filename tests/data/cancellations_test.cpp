@@ -31,15 +31,21 @@ TEST_F(CancellationsTest, ABillIsReadAndCancelledByItsRowOnlyWhileItIsAvailable)
 
   // "Available" as VB compared it, trimmed and in any case; every other status is refused, and so
   // is a row that is not there.
+  const ShownBill shownFour{.billNo = "4", .patientName = "Four", .patientId = "IP4", .total = "105"};
   const struct {
     qint64 row;
+    ShownBill shown;
     bool cancelled;
     const char* after;
-  } cases[] = {{1, true, "Deleted"}, {1, false, "Deleted"}, {2, true, "Deleted"}, {3, false, "Deleted"},
-               {4, false, ""}, {99, false, nullptr}};
+  } cases[] = {{1, shownFour, true, "Deleted"},
+               {1, shownFour, false, "Deleted"},
+               {2, {"5", "Five", "IP5", "50"}, true, "Deleted"},
+               {3, {"6", "Six", "IP6", "60"}, false, "Deleted"},
+               {4, {"7", "Seven", "IP7", "70"}, false, ""},
+               {99, shownFour, false, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
-    EXPECT_EQ(CancelBill(con, kind, c.row), c.cancelled);
+    EXPECT_EQ(CancelBill(con, kind, c.row, c.shown), c.cancelled);
     if (c.after) {
       EXPECT_EQ(scalar(QStringLiteral("SELECT ifnull(BillDelete, '') FROM InPatientPrintDetails WHERE rowid = %1")
                            .arg(c.row)),
@@ -68,14 +74,15 @@ TEST_F(CancellationsTest, ATestBillIsCancelledByTheLinesShownAllOrNothing) {
   EXPECT_EQ(lines[1].total, "150");
   EXPECT_EQ(lines[1].patientId, "OP8");
 
-  EXPECT_EQ(CancelTestBill(con, kind, {}, "8"), 0);
+  const ShownBill eight{.billNo = "8", .patientName = "Eight", .patientId = "OP8", .total = "150"};
+  EXPECT_EQ(CancelTestBill(con, kind, {}, eight), 0);
   // A line shown as bill 8 that is now another bill's leaves the whole bill alone.
-  EXPECT_EQ(CancelTestBill(con, kind, {1, 3}, "8"), 0);
+  EXPECT_EQ(CancelTestBill(con, kind, {1, 3}, eight), 0);
   EXPECT_EQ(scalar("SELECT count(*) FROM XRayPrintDetails WHERE BillDelete = 'Deleted'"), "0");
-  EXPECT_EQ(CancelTestBill(con, kind, {1, 2}, "8"), 2);
+  EXPECT_EQ(CancelTestBill(con, kind, {1, 2}, eight), 2);
   EXPECT_EQ(scalar("SELECT group_concat(rowid) FROM XRayPrintDetails WHERE BillDelete = 'Deleted'"), "1,2");
   // Once cancelled, never again.
-  EXPECT_EQ(CancelTestBill(con, kind, {1, 2}, "8"), 0);
+  EXPECT_EQ(CancelTestBill(con, kind, {1, 2}, eight), 0);
 }
 
 TEST_F(CancellationsTest, AReportReadOfAKindItDoesNotListIsRefused) {

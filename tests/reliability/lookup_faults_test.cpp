@@ -7,6 +7,7 @@
 #include "billing/outpatient/frmCancelBill.h"
 #include "faults.h"
 #include "framework/vbform.h"
+#include "support/cancel_controls.h"
 #include "support/closing_box.h"
 
 namespace {
@@ -37,19 +38,6 @@ TEST_F(LookupFaultTest, APatientLookedUpWhileTheFileIsHeldIsADatabaseErrorAndThe
 
 // Every kind of bill has its cancellation, and each looks a bill number up the same way. The
 // kind's table holds bill 3 (a test bill has two lines) and bill 8.
-struct CancelControls {
-  QComboBox* number = nullptr;
-  QLineEdit* patientName = nullptr;
-  ImageButton* cancel = nullptr;
-};
-
-template <class F>
-CancelControls showCancellation() {
-  F* f = ShowForm<F>();
-  if (!f) return {};
-  return {&f->cmbBillNumber, &f->txtPatientName, &f->Picture1};
-}
-
 template <class F>
 bool cancellationLoaded() {
   return LoadedForm<F>() != nullptr;

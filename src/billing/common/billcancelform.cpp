@@ -83,7 +83,7 @@ BillCancelForm::BillCancelForm(BillKind kind)
       config_(BillCancelConfigOf(kind)),
       cancellation_(cmbBillNumber, txtPatientID, config_.cancels,
                     {.read = [this](const QString& number) { return readBill(number); },
-                     .cancel = [this](const QString&) { return CancelBill(gCon, config_.kind, locatedRow_); },
+                     .cancel = [this](const QString&) { return CancelBill(gCon, config_.kind, locatedRow_, shown_); },
                      .writeFailed = [this](const DbError& e) { MsgBox(e.Description(), config_.errorIcon); },
                      .cancelled = [this] { afterCancel(); }}) {
   setObjectName(QString::fromLatin1(config_.formName));
@@ -182,6 +182,7 @@ bool BillCancelForm::readBill(const QString& number) {
   }
   txtTotal.setText(bill->total);
   locatedRow_ = bills_->RowId(listed);
+  shown_ = {.billNo = number, .patientName = bill->patientName, .patientId = bill->patientId, .total = bill->total};
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "billing/common/billcancellation.h"
 #include "billing/common/billchrome.h"
 #include "data/billnumbers.h"
+#include "data/bills.h"
 #include "framework/imagebutton.h"
 #include "framework/keylist.h"
 #include "framework/menuform.h"
@@ -83,6 +84,9 @@ private:
   // table's order). The boxes show what was read of it; the cancellation knows whether it is
   // still the bill a Cancel acts on.
   qint64 locatedRow_ = 0;
+  // The number it was found by and the patient and total shown for it: the row is cancelled only
+  // while it still holds them, not whatever bill another program left under that rowid.
+  ShownBill shown_;
   // Last of the members: gone before the boxes it looks up and cancels through.
   BillCancellation cancellation_;
 };

@@ -21,9 +21,11 @@
 // Only the bill the last look-up found is cancelled, and, for a form that acts on the bill named,
 // only while the number box still shows the number it was found by and the patient ID box shows
 // whom it is for. Otherwise "Please select the Bill Number", and the focus goes to the number box.
-// A bill is cancelled after the clerk answers Yes to the question, and only as the database holds
-// it then: one another program cancelled or changed since the look-up is refused with the same
-// message, and nothing is written.
+// A bill is cancelled after the clerk answers Yes to the question, and only while the database,
+// read again inside the write, still holds it as it was shown: valid, under the number it was
+// found by, for the patient (name and identifier) and with the total the boxes show. A bill
+// another program cancelled, renumbered, removed (another bill may be written where it was) or
+// changed since the look-up is refused with the same message, and nothing is written.
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -50,8 +52,9 @@ public:
     // Reads the bill the number names and shows it; false when there is none (the boxes keep what
     // they showed). Raises DbError when the database fails the read.
     std::function<bool(const QString& number)> read;
-    // Cancels the bill the last read found under the number; false, with nothing written, when it
-    // is no longer the valid bill that was read. Raises DbError, nothing written.
+    // Cancels the bill the last read found under the number and showed; false, with nothing
+    // written, when it is no longer that valid bill: its number, patient or total is not the one
+    // shown. Raises DbError, nothing written.
     std::function<bool(const QString& number)> cancel;
     // Tells the clerk that the cancellation's write failed.
     std::function<void(const DbError&)> writeFailed;

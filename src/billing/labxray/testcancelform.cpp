@@ -25,8 +25,8 @@ TestCancelForm::TestCancelForm(TestBillKind kind)
       kind_(kind),
       cancellation_(cmbBillNumber, txtPatientID, BillCancellation::Acts::OnTheBillNamed,
                     {.read = [this](const QString& number) { return readBill(number); },
-                     .cancel = [this](const QString& number) {
-                       return CancelTestBill(gCon, BillKindOf(kind_), shownLines_, number) > 0;
+                     .cancel = [this](const QString&) {
+                       return CancelTestBill(gCon, BillKindOf(kind_), shownLines_, shown_) > 0;
                      },
                      .writeFailed = [](const DbError& e) { ShowDatabaseError(e); },
                      .cancelled = [this] { Picture2_Click(); }}) {
@@ -84,6 +84,8 @@ bool TestCancelForm::readBill(const QString& number) {
   const std::vector<StoredTestLine> read =
       ReadTestBillLines(gCon, BillKindOf(kind_), lines_.Of(bills_->FirstExact(number)));
   std::vector<qint64> shown;
+  ShownBill bill;
+  bill.billNo = number;
   for (const StoredTestLine& line : read) {
     if (line.billNo != number) continue;
     txtPatientName.setText(line.patientName);
@@ -98,8 +100,13 @@ bool TestCancelForm::readBill(const QString& number) {
     txtGrassTotal.setText(line.grossTotal);
     txtTotal.setText(line.total);
     shown.push_back(line.rowid);
+    // The boxes keep the last line's values, which every line of one bill repeats.
+    bill.patientName = line.patientName;
+    bill.patientId = line.patientId;
+    bill.total = line.total;
   }
   shownLines_ = std::move(shown);
+  shown_ = std::move(bill);
   return lines > 0;
 }
 

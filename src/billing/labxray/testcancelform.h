@@ -12,6 +12,7 @@
 #include "billing/common/billcancellation.h"
 #include "billing/common/billchrome.h"
 #include "billing/labxray/testbillkind.h"
+#include "data/bills.h"
 #include "framework/billlists.h"
 #include "framework/imagebutton.h"
 #include "framework/menuform.h"
@@ -48,8 +49,10 @@ private:
 
   TestBillKind kind_;
   BillCaptions captions_{this};
-  // The rowids of the lines the last search showed, which a cancellation marks.
+  // The rowids of the lines the last search showed, which a cancellation marks while every one
+  // of them still holds the number, patient and total shown.
   std::vector<qint64> shownLines_;
+  ShownBill shown_;
   TestBillLines lines_;  // where each listed bill's lines are
   KeyList* bills_ = nullptr;  // the combo box's list of the valid bill numbers, owned by it
   // Last of the members: gone before the boxes it looks up and cancels through.
