@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -59,6 +60,14 @@ private:
   }
   QRegion kept_;
 };
+
+// A form's labels show what the database holds or the clerk typed or picked (a folder, a bill
+// number) as well as the fixed captions: every one of them shows its text as written, never
+// guessed to be markup, so a folder named "<h1>BIG</h1>" stays that text. A label showing a
+// picture keeps it.
+void showLabelsAsWritten(VbForm* form) {
+  for (QLabel* label : form->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
 
 void forget(const VbForm* form) {
   auto& r = registry();
@@ -189,6 +198,7 @@ bool RunFormLoad(std::type_index type, VbForm* form) {
     }
   }
   form->state_ = VbForm::State::Loading;
+  showLabelsAsWritten(form);  // the labels it was made with, before its load fills them
   try {
     form->Form_Load();
   } catch (...) {
@@ -205,6 +215,7 @@ bool RunFormLoad(std::type_index type, VbForm* form) {
     form->FormWindow()->deleteLater();
     return false;
   }
+  showLabelsAsWritten(form);  // and those its load made
   form->state_ = VbForm::State::Loaded;
   return true;
 }

@@ -26,6 +26,10 @@
 // A form whose Form_Load unloads it (an empty table, say) ends closed: LoadForm/ShowForm return
 // nullptr, the form is never shown and it is not loaded again.
 //
+// Every label of a loaded form (those it was made with and those its Form_Load made) shows its
+// text as plain text, never as markup: a label may show a stored or typed value. A label made
+// after the load, or one that is to draw markup, sets its text format itself.
+//
 // Menu forms, list forms, cards and dialogs (Kind::Child) are frameless children of the main
 // window's MDI area, which the main window registers with SetMdiArea when it loads; with none
 // registered they are frameless windows of their own. The splash, the login and the second main

@@ -14,6 +14,9 @@ public:
     // the stack would then be freed twice.
     const QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
     box->setWindowTitle(title.isEmpty() ? QString::fromLatin1(kProgramTitle) : title);
+    // A prompt holds what was stored or typed (a folder, a name, the database's own words):
+    // shown as written, never guessed to be markup.
+    box->setTextFormat(Qt::PlainText);
     box->setText(prompt);
     switch (style & 0x70) {
       case vbCritical: box->setIcon(QMessageBox::Critical); break;

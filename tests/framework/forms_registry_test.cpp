@@ -1,8 +1,11 @@
 // The form registry: one instance per form class, a load that runs once, unloading that destroys,
-// a load that closes its own form, and gActiveForm letting go of a form that has gone.
+// a load that closes its own form, gActiveForm letting go of a form that has gone, and the labels
+// of a loaded form showing their text as written.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -11,6 +14,7 @@
 #include "framework/vbform.h"
 #include "globals.h"
 #include "support/fixture.h"
+#include "support/shown_text.h"
 
 namespace {
 
@@ -60,6 +64,29 @@ protected:
   void Form_QueryUnload(int& cancel, int unloadMode) override {
     (void)unloadMode;
     if (busy) cancel = 1;
+  }
+};
+
+// The labels a form has: one showing a stored value, one inside a frame, a picture, and one its
+// load makes. The load puts markup in each text label, as a folder or a name may hold it.
+class frmLabels : public VbForm {
+public:
+  QLabel value{this};
+  QFrame frame{this};
+  QLabel framed{&frame};
+  QLabel picture{this};
+  QLabel* madeAtLoad = nullptr;
+  bool valueAsWrittenInLoad = false;  // what the load itself measured
+
+protected:
+  void Form_Load() override {
+    value.setText(QStringLiteral("<h1>BIG</h1>"));
+    valueAsWrittenInLoad = DrawsTextAsWritten(value);
+    framed.setText(QStringLiteral("<b>Ann</b>"));
+    QPixmap red(24, 16);
+    red.fill(Qt::red);
+    picture.setPixmap(red);
+    madeAtLoad = new QLabel(QStringLiteral("<img src=x>"), this);
   }
 };
 
@@ -172,6 +199,32 @@ TEST_F(FormRegistryTest, CancelledUnloadKeepsTheForm) {
   f->busy = false;
   EXPECT_TRUE(f->Unload());
   EXPECT_EQ(LoadedForm<frmBusy>(), nullptr);
+}
+
+TEST_F(FormRegistryTest, EveryLabelOfALoadedFormShowsItsTextAsWrittenAndPicturesStay) {
+  frmLabels* f = ShowForm<frmLabels>();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->valueAsWrittenInLoad) << "the load already lays the value out as written";
+  f->value.setText(QStringLiteral("<i>Later</i>"));  // a value shown after the load
+  const struct {
+    const char* which;
+    QLabel* label;
+    const char* text;
+  } cases[] = {
+      {"a member", &f->value, "<i>Later</i>"},
+      {"a member inside a frame", &f->framed, "<b>Ann</b>"},
+      {"a label the load made", f->madeAtLoad, "<img src=x>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.which);
+    ASSERT_NE(c.label, nullptr);
+    EXPECT_EQ(c.label->text(), QLatin1String(c.text));
+    EXPECT_EQ(c.label->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(DrawsTextAsWritten(*c.label));
+  }
+  EXPECT_EQ(f->picture.pixmap().size(), QSize(24, 16));
+  EXPECT_EQ(f->picture.pixmap().toImage().pixelColor(3, 3), QColor(Qt::red));
+  EXPECT_EQ(f->picture.sizeHint(), QSize(24, 16));
 }
 
 }  // namespace

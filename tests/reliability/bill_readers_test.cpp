@@ -92,8 +92,10 @@ protected:
     QObject::connect(&tick, &QTimer::timeout, [&] {
       QWidget* up = note();
       if (!up) return;
-      const QString text = up->findChild<QLabel*>()->text();
+      const QLabel* label = up->findChild<QLabel*>();
+      const QString text = label->text();
       if (texts.isEmpty() || texts.last() != text) texts << text;
+      if (label->textFormat() != Qt::PlainText) noteReadAsMarkup = true;
       whileUp();
     });
     tick.start();
@@ -105,6 +107,7 @@ protected:
   bool readingEnded = false;
   QStringList cursor;
   QStringList texts;  // what the note said, each change once
+  bool noteReadAsMarkup = false;  // the note's label would read markup out of its text
 };
 
 // The seconds a text of the note counts, -1 for a text not of the note's shape.
@@ -161,6 +164,7 @@ TEST_F(ReaderAcrossTheSave, ANoteCountsTheWaitDownTheFormTakesNothingAndTheBillI
   EXPECT_GT(paints.count, 0) << "the form did not paint while the save waited";
   EXPECT_EQ(refusedToATimer, adErrIllegalOperation);
   EXPECT_EQ(note(), nullptr) << "the note stayed up";
+  EXPECT_FALSE(noteReadAsMarkup);
 
   // The clicks came to nothing: no second question or paper, the form open with its bill.
   EXPECT_EQ(boxes().prompts(), QStringList({"Do you wish to Print this Bill", "Bill Printed and Saved Successfully"}));

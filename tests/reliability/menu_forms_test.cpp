@@ -1,9 +1,12 @@
 // Every form the main window's menus open: opened and closed again and again with nothing of it
-// left behind, and every text box and editable combo box given hostile text.
+// left behind, every text box and editable combo box given hostile text, and every label showing
+// its text as written.
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <set>
 
@@ -154,6 +157,30 @@ TEST_F(MenuFormsTest, HostileTextInEveryBoxIsShownAsTakenAndWritesNothing) {
   }
   EXPECT_GT(boxesTried, 0);
   EXPECT_EQ(DatabaseDump(dbPath()), before);
+}
+
+// A form may show in a label what the database holds or the clerk typed (a folder, a number): no
+// label of any form reads its text as markup, whatever text it is given. No caption was written
+// as markup either, so each looks as it did when Qt still guessed.
+TEST_F(MenuFormsTest, EveryLabelOfEveryMenuFormShowsItsTextAsWritten) {
+  int labels = 0;
+  QStringList guessing;  // the labels that would read markup out of their text
+  QStringList markup;    // the captions that were markup
+  for (const MenuCommand* command : formCommands()) {
+    const std::vector<VbForm*> opened = openMenu(*command);
+    for (VbForm* f : opened)
+      for (QLabel* label : f->findChildren<QLabel*>()) {
+        ++labels;
+        const QString which =
+            QLatin1String(command->command) + QStringLiteral(": \"") + label->text() + QLatin1Char('"');
+        if (label->textFormat() != Qt::PlainText) guessing << which;
+        if (Qt::mightBeRichText(label->text())) markup << which;
+      }
+    closeAll(opened);
+  }
+  EXPECT_EQ(guessing.join(QLatin1Char('\n')), QString());
+  EXPECT_EQ(markup.join(QLatin1Char('\n')), QString());
+  EXPECT_GT(labels, 100) << "hardly a label was looked at";
 }
 
 }  // namespace

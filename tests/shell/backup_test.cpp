@@ -12,6 +12,7 @@
 #include "shell/frmCopyDB.h"
 #include "support/fixture.h"
 #include "support/input.h"
+#include "support/shown_text.h"
 
 namespace {
 
@@ -183,6 +184,42 @@ TEST_F(BackupTest, AMissingSettingsRowIsALineAfterTheCopyIsReportedStored) {
            "before its first row, after its last row or on a deleted row");
   EXPECT_EQ(boxes().pending(), 0);
   EXPECT_EQ(employeesIn(backupFile()), "7");  // written, as the message says
+}
+
+TEST_F(BackupTest, AFolderNamedAsMarkupIsShownAndReportedAsWritten) {
+  const QString folder = target->path() + "/<h1>BIG</h1>";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const struct {
+    const char* how;
+    std::function<void()> choose;
+  } cases[] = {
+      {"opened in the folder list", [&] { open()->dirList.SetPath(folder); }},
+      {"remembered from the last back-up", [&] {
+         store(folder);
+         open();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    const RealBoxesBesideTheScript real;
+    c.choose();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->lblFilesCount.text(), folder);
+    EXPECT_EQ(form->lblFilesCount.textFormat(), Qt::PlainText);
+    EXPECT_TRUE(DrawsTextAsWritten(form->lblFilesCount));
+
+    copy(vbYes, saved(folder));
+    EXPECT_EQ(boxes().pending(), 0);
+    EXPECT_EQ(employeesIn(folder + "/backupostrel.mdb"), "7");
+    EXPECT_EQ(stored(), folder);
+    ASSERT_EQ(real.drawn().size(), 2u);  // the question, then the copy stored
+    EXPECT_EQ(real.drawn()[1].text, saved(folder));
+    for (const DrawnBox& box : real.drawn()) {
+      EXPECT_TRUE(box.formatPlain) << box.text.toStdString();
+      EXPECT_TRUE(box.asWritten) << box.text.toStdString();
+    }
+    form->Unload();
+  }
 }
 
 TEST_F(BackupTest, TheTargetIsTheTrimmedFolderAndTheNameJoinedByOneSlash) {

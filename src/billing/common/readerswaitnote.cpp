@@ -21,6 +21,7 @@ public:
     setObjectName(QStringLiteral("ReadersWaitNote"));
     setWindowTitle(QStringLiteral("Print Info"));
     setWindowModality(Qt::ApplicationModal);
+    text.setTextFormat(Qt::PlainText);  // it names the bill's number
     text.setWordWrap(true);
     text.setFixedWidth(360);
     auto* layout = new QVBoxLayout(this);
