@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "platform/log.h"
 #include "platform/ado_sqlite.h"
@@ -40,18 +42,33 @@ bool fileHasMoved(sqlite3* db) {
   return db && sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
 }
 
-// Whether the folder of the file `db` has open is on a file system mounted read-only (as a disk
-// with errors is remounted): the journal a write needs cannot be made there.
-bool onReadOnlyFileSystem(sqlite3* db) {
+// The folder of the file `db` has open, "" where it has none open.
+QString databaseFolder(sqlite3* db) {
   const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
-  if (!file || !*file) return false;
-  const QByteArray folder = QFile::encodeName(QFileInfo(QString::fromUtf8(file)).absolutePath());
-  struct statvfs fs {};
-  return statvfs(folder.constData(), &fs) == 0 && (fs.f_flag & ST_RDONLY) != 0;
+  if (!file || !*file) return QString();
+  return QFileInfo(QString::fromUtf8(file)).absolutePath();
 }
 
-// What the clerk can do about a fault of the file or its disk, where SQLite's words do not say it;
-// empty for any other failure.
+// What the system says to a new file in `folder`, as SQLite makes its journal there beside the
+// database for every write: 0 where one can be made (it is removed at once), else its error
+// number. This tells what SQLite's "unable to open database file" or "disk I/O error" does not: a
+// disk that is read-only (EROFS, also where the kernel made it so after an error and statvfs does
+// not say so yet), a folder this user may not write (EACCES, or EPERM for one nobody may), a disk
+// with no room for another file. The name is this process's own and new each time, so no file
+// already there is ever touched.
+int folderRefusal(const QString& folder) {
+  static std::atomic<int> tries = 0;
+  const QByteArray path =
+      QFile::encodeName(QStringLiteral("%1/.halvion-write-check-%2-%3").arg(folder).arg(::getpid()).arg(++tries));
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  ::close(fd);
+  ::unlink(path.constData());
+  return 0;
+}
+
+// What the clerk can do about a fault of the file, its folder or its disk, where SQLite's words do
+// not say it; empty for any other failure.
 QString faultWords(sqlite3* db, int code) {
   const int primary = code & 0xff;
   if (primary != SQLITE_READONLY && primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN && primary != SQLITE_FULL)
@@ -59,11 +76,19 @@ QString faultWords(sqlite3* db, int code) {
   if (code == SQLITE_READONLY_DBMOVED || fileHasMoved(db))
     return QStringLiteral("the database file was removed or replaced while Halvion was running: close Halvion and "
                           "start it again");
-  if (primary == SQLITE_READONLY || onReadOnlyFileSystem(db))
+  const QString full = QStringLiteral("the disk holding the database is full: make room on it, then try again");
+  if (primary == SQLITE_FULL) return full;
+  // Any other refusal may be the folder's or its disk's: a file made there tells which.
+  const QString folder = databaseFolder(db);
+  const int refused = folder.isEmpty() ? 0 : folderRefusal(folder);
+  if (refused == EACCES || refused == EPERM)
+    return QStringLiteral("the folder holding the database (\"%1\") may not be written, and Halvion needs to write "
+                          "there: make it writable for the user Halvion runs as, then try again")
+        .arg(folder);
+  if (refused == EROFS || primary == SQLITE_READONLY)
     return QStringLiteral("the database file or the disk it is on is read-only: nothing can be saved until it may "
                           "be written again");
-  if (primary == SQLITE_FULL)
-    return QStringLiteral("the disk holding the database is full: make room on it, then try again");
+  if (refused == ENOSPC) return full;
   return QString();
 }
 

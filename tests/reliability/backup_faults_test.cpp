@@ -1,12 +1,14 @@
 // A back-up whose folder cannot be stored, the writes refused or the file held by another
 // program past the busy timeout: the copy is written and reported as stored, a second line says
 // the folder was not remembered and gives the database's description, the folder stored before
-// stays, and the next back-up of the same opening stores its folder.
+// stays, and the next back-up of the same opening stores its folder. A back-up whose own file
+// cannot be made says so in SQLite's words alone.
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <string>
+#include <unistd.h>
 
 #include "faults.h"
 #include "globals.h"
@@ -121,5 +123,24 @@ INSTANTIATE_TEST_SUITE_P(Faults, BackupFaultTest,
                                                      "connection or program kept it busy for more than 2 seconds "
                                                      "(database is locked)"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A back-up whose own file cannot be made, its folder gone (a stick taken out), made by a clerk
+// who may write neither the program folder nor the root folder: no database file is open there
+// whose folder could be at fault, so the description is SQLite's alone.
+using BackupAsAnotherUserTest = HalvionTest;
+
+TEST_F(BackupAsAnotherUserTest, ABackUpIntoAFolderThatIsGoneBlamesNoFolderItCannotWrite) {
+  gCon = openDb();
+  FolderNotWritableToTheUser notWritable(folder(), dbPath());
+  if (!notWritable.made() || ::euidaccess("/", W_OK) == 0)
+    GTEST_SKIP() << "the program folder or the root folder stays writable to this user";
+  const QString target = folder() + QStringLiteral("/gone/backupostrel.mdb");
+  try {
+    gCon->BackupTo(target);
+    ADD_FAILURE() << "written";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.Description(), "Cannot write the back-up \"" + target + "\": unable to open database file");
+  }
+}
 
 }  // namespace

@@ -1,10 +1,13 @@
 // A bill of each kind printed while the storage refuses it: the database file removed or replaced
 // under the running program, writes refused (on the connection, or the disk remounted read-only),
-// a full disk, the write lock held by another process. The bill is written before its sheet goes
-// out, so each fault is met with nothing printed and nothing stored, and told in words that say
-// what to do; once the fault is gone (for a file taken away: after a new start) the same form
-// stores the same bill under the same number.
+// a program folder the program may not write (its user may not, or nobody may), a full disk, the
+// write lock held by another process. The bill is written before its sheet goes out, so each
+// fault is met with nothing printed and nothing stored, and told in words that say what to do;
+// once the fault is gone (for a file taken away: after a new start) the same form stores the same
+// bill under the same number. A program folder on a disk of its own that the kernel makes
+// read-only after an error, or that has no room for another file, is met the same way.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -25,13 +28,25 @@ const char* const kRemoved =
 const char* const kReadOnly =
     "the database file or the disk it is on is read-only: nothing can be saved until it may be written again";
 const char* const kFull = "the disk holding the database is full: make room on it, then try again";
+const char* const kFolderNotWritable =
+    "the folder holding the database (\"{folder}\") may not be written, and Halvion needs to write there: make it "
+    "writable for the user Halvion runs as, then try again";
 
-enum class Fault { Removed, Replaced, WritesRefused, ReadOnlyDisk, DiskFull, Locked };
+enum class Fault {
+  Removed,
+  Replaced,
+  WritesRefused,
+  ReadOnlyDisk,
+  FolderNotWritableToTheUser,
+  FolderImmutable,
+  DiskFull,
+  Locked
+};
 
 struct FaultCase {
   const char* name;
   Fault fault;
-  const char* says;  // what the message holds
+  const char* says;  // what the message holds, {folder} standing for the program folder
 };
 
 struct KindCase {
@@ -41,7 +56,19 @@ struct KindCase {
   const char* counter;  // its counter
 };
 
-class BillFaultTest : public HalvionTest, public ::testing::WithParamInterface<std::tuple<KindCase, FaultCase>> {
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+const KindCase kKinds[] = {
+    {"OutPatient", BillKind::OutPatient, "OutPatientPrintDetails", "SettingsOutBillNo"},
+    {"InPatient", BillKind::InPatient, "InPatientPrintDetails", "SettingsInBillNo"},
+    {"Laboratory", BillKind::Laboratory, "LabPrintDetails", "SettingsLabBillNo"},
+    {"XRay", BillKind::XRay, "XRayPrintDetails", "SettingsXRayBillNo"},
+};
+
+// A bill form of one kind with a bill for a patient listed on it, and what the database holds of
+// the kind's bills.
+class BillFormFixture : public HalvionTest {
 protected:
   void SetUp() override {
     HalvionTest::SetUp();
@@ -58,13 +85,8 @@ protected:
              .arg(name));
     gCon = openDb();
   }
-  void TearDown() override {
-    MakeFolderWritable(folder());
-    HalvionTest::TearDown();
-  }
 
-  const KindCase& kind() const { return std::get<0>(GetParam()); }
-  const FaultCase& fault() const { return std::get<1>(GetParam()); }
+  virtual const KindCase& kind() const = 0;
 
   template <class F>
   F* show() {
@@ -125,8 +147,67 @@ protected:
         .toText();
   }
 
+  // Every name in the program folder, hidden ones too.
+  QStringList filesInFolder() const {
+    return QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+
+  // Print clicked and the question answered Yes, while the storage refuses the bill: the bill is
+  // refused with `words` before anything is printed, and nothing of it is held nor its number
+  // changed.
+  void printIsRefused(const QString& words) {
+    const QString shown = number->text();
+    const QString heldBefore = heldOnTheOpenFile();
+    const QStringList filesBefore = filesInFolder();
+    boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
+    boxes().allowAny();
+    Click(print);
+    boxes().strict();
+    ASSERT_EQ(boxes().shown().size(), 2u);
+    const ShownBox& said = boxes().shown()[1];
+    EXPECT_TRUE(said.prompt.contains(words)) << said.prompt.toStdString();
+    // Nothing is on paper, and the clerk is not told it is.
+    EXPECT_FALSE(said.prompt.contains("printed")) << said.prompt.toStdString();
+    EXPECT_FALSE(said.prompt.contains("Printer")) << said.prompt.toStdString();
+    EXPECT_EQ(said.style, vbCritical);
+    EXPECT_EQ(said.title, "");
+    EXPECT_EQ(printer().EndDocCount(), 0);
+    EXPECT_EQ(heldOnTheOpenFile(), heldBefore);
+    EXPECT_EQ(number->text(), shown);
+    EXPECT_EQ(filesInFolder(), filesBefore) << "a file was left in the program folder";
+  }
+
+  // Print clicked again once the fault is gone: the bill is printed and stored, under the number
+  // `shown` before the fault.
+  void printIsStored(const QString& shown) {
+    boxes().clearShown();
+    boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
+    boxes().expect("Bill Printed and Saved Successfully", "Print Info", vbInformation);
+    Click(print);
+    EXPECT_EQ(boxes().pending(), 0);
+    EXPECT_EQ(printer().EndDocCount(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(DISTINCT BillNo) FROM %1").arg(kind().bills)), shown);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT BillNo FROM %1").arg(kind().counter)), shown);
+  }
+
   QLabel* number = nullptr;
   QWidget* print = nullptr;
+};
+
+class BillFaultTest : public BillFormFixture,
+                      public ::testing::WithParamInterface<std::tuple<KindCase, FaultCase>> {
+protected:
+  void TearDown() override {
+    notWritable.reset();
+    MakeFolderWritable(folder());
+    MakeFolderMutable(folder());
+    BillFormFixture::TearDown();
+  }
+
+  const KindCase& kind() const override { return std::get<0>(GetParam()); }
+  const FaultCase& fault() const { return std::get<1>(GetParam()); }
+
+  std::unique_ptr<FolderNotWritableToTheUser> notWritable;
 };
 
 TEST_P(BillFaultTest, NothingIsPrintedOrStoredTheWordsSayWhatToDoAndTheSameBillIsStoredOnceTheFaultIsGone) {
@@ -134,7 +215,6 @@ TEST_P(BillFaultTest, NothingIsPrintedOrStoredTheWordsSayWhatToDoAndTheSameBillI
   const QString shown = number->text();
   ASSERT_FALSE(shown.isEmpty());
   const QString before = DatabaseDump(dbPath());
-  const QString heldBefore = heldOnTheOpenFile();
   const QString keep = folder() + QStringLiteral("/kept.mdb");
 
   std::unique_ptr<LockHolder> lock;
@@ -145,6 +225,14 @@ TEST_P(BillFaultTest, NothingIsPrintedOrStoredTheWordsSayWhatToDoAndTheSameBillI
     case Fault::ReadOnlyDisk:
       if (!MakeFolderReadOnly(folder())) GTEST_SKIP() << "this process may not mount a read-only file system";
       break;
+    case Fault::FolderNotWritableToTheUser:
+      notWritable = std::make_unique<FolderNotWritableToTheUser>(folder(), dbPath());
+      if (!notWritable->made()) GTEST_SKIP() << "the folder stays writable to this user";
+      break;
+    case Fault::FolderImmutable:
+      if (!MakeFolderImmutable(folder()))
+        GTEST_SKIP() << "the folder cannot be made immutable here (not root, or its file system has no such mark)";
+      break;
     case Fault::DiskFull: ASSERT_TRUE(FillDisk(*gCon)); break;
     case Fault::Locked:
       lock = std::make_unique<LockHolder>(dbPath());
@@ -152,21 +240,7 @@ TEST_P(BillFaultTest, NothingIsPrintedOrStoredTheWordsSayWhatToDoAndTheSameBillI
       break;
   }
 
-  boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
-  boxes().allowAny();
-  Click(print);
-  boxes().strict();
-  ASSERT_EQ(boxes().shown().size(), 2u);
-  const ShownBox& said = boxes().shown()[1];
-  EXPECT_TRUE(said.prompt.contains(QString::fromUtf8(fault().says))) << said.prompt.toStdString();
-  // Nothing is on paper, and the clerk is not told it is.
-  EXPECT_FALSE(said.prompt.contains("printed")) << said.prompt.toStdString();
-  EXPECT_FALSE(said.prompt.contains("Printer")) << said.prompt.toStdString();
-  EXPECT_EQ(said.style, vbCritical);
-  EXPECT_EQ(said.title, "");
-  EXPECT_EQ(printer().EndDocCount(), 0);
-  EXPECT_EQ(heldOnTheOpenFile(), heldBefore);
-  EXPECT_EQ(number->text(), shown);
+  ASSERT_NO_FATAL_FAILURE(printIsRefused(QString::fromUtf8(fault().says).replace("{folder}", folder())));
   if (lock) {
     EXPECT_FALSE(CanTakeWriteLock(dbPath())) << "the lock was let go before the print gave up";
   }
@@ -177,35 +251,87 @@ TEST_P(BillFaultTest, NothingIsPrintedOrStoredTheWordsSayWhatToDoAndTheSameBillI
     case Fault::Replaced: break;
     case Fault::WritesRefused: AllowWrites(*gCon); break;
     case Fault::ReadOnlyDisk: MakeFolderWritable(folder()); break;
+    case Fault::FolderNotWritableToTheUser: notWritable->LetThemWrite(); break;
+    case Fault::FolderImmutable: MakeFolderMutable(folder()); break;
     case Fault::DiskFull: FreeDisk(*gCon); break;
     case Fault::Locked: lock.reset(); break;
   }
   EXPECT_EQ(DatabaseDump(dbPath()), before);
   if (fault().fault == Fault::Removed || fault().fault == Fault::Replaced) ConnectDatabase();
 
-  boxes().clearShown();
-  boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
-  boxes().expect("Bill Printed and Saved Successfully", "Print Info", vbInformation);
-  Click(print);
-  EXPECT_EQ(boxes().pending(), 0);
-  EXPECT_EQ(printer().EndDocCount(), 1);
-  EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(DISTINCT BillNo) FROM %1").arg(kind().bills)), shown);
-  EXPECT_EQ(scalar(QStringLiteral("SELECT BillNo FROM %1").arg(kind().counter)), shown);
+  printIsStored(shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BillFaultTest,
     ::testing::Combine(
-        ::testing::Values(KindCase{"OutPatient", BillKind::OutPatient, "OutPatientPrintDetails", "SettingsOutBillNo"},
-                          KindCase{"InPatient", BillKind::InPatient, "InPatientPrintDetails", "SettingsInBillNo"},
-                          KindCase{"Laboratory", BillKind::Laboratory, "LabPrintDetails", "SettingsLabBillNo"},
-                          KindCase{"XRay", BillKind::XRay, "XRayPrintDetails", "SettingsXRayBillNo"}),
+        ::testing::ValuesIn(kKinds),
         ::testing::Values(FaultCase{"FileRemoved", Fault::Removed, kRemoved},
                           FaultCase{"FileReplaced", Fault::Replaced, kRemoved},
                           FaultCase{"WritesRefused", Fault::WritesRefused, kReadOnly},
                           FaultCase{"ReadOnlyDisk", Fault::ReadOnlyDisk, kReadOnly},
+                          FaultCase{"FolderNotWritableToTheUser", Fault::FolderNotWritableToTheUser,
+                                    kFolderNotWritable},
+                          FaultCase{"FolderImmutable", Fault::FolderImmutable, kFolderNotWritable},
                           FaultCase{"DiskFull", Fault::DiskFull, kFull},
                           FaultCase{"Locked", Fault::Locked, "the database is locked"})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// The program folder on a disk of its own, small and formatted as disks usually are (ext4,
+// errors=remount-ro): the kernel makes it read-only after an error, as a failing disk is, or it
+// has no room for another file (its file table used up), so the journal of the bill's write
+// cannot be made beside the database. A disk turned read-only after an error refuses a new file
+// (EROFS) before statvfs marks it read-only. Nothing is printed or stored, the words say what to
+// do, and where the fault can be taken away while the program runs the same form then stores the
+// same bill under the same number; a broken disk stays so until it is checked and mounted again.
+struct DiskFaultCase {
+  const char* name;
+  bool (*make)(const QString& folder);       // true when the disk then refuses as it should
+  void (*takeAway)(const QString& folder);  // none where the disk stays broken while the program runs
+  const char* says;
+};
+void PrintTo(const DiskFaultCase& c, std::ostream* os) { *os << c.name; }
+
+class BillOwnDiskTest : public BillFormFixture,
+                        public ::testing::WithParamInterface<std::tuple<KindCase, DiskFaultCase>> {
+protected:
+  void SetUp() override {
+    BillFormFixture::SetUp();
+    gCon.reset();
+    if (!PutFolderOnItsOwnDisk(folder()))
+      GTEST_SKIP() << "no disk of its own for the folder here (not root, no loop device or no mkfs.ext4)";
+    gCon = openDb();
+  }
+  void TearDown() override {
+    TakeFolderOffItsOwnDisk(folder());
+    BillFormFixture::TearDown();
+  }
+  const KindCase& kind() const override { return std::get<0>(GetParam()); }
+  const DiskFaultCase& fault() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(BillOwnDiskTest, NothingIsPrintedOrStoredAndTheWordsSayWhatToDo) {
+  ASSERT_NO_FATAL_FAILURE(makeBill());
+  const QString shown = number->text();
+  ASSERT_FALSE(shown.isEmpty());
+  const QString before = DatabaseDump(dbPath());
+  ASSERT_TRUE(fault().make(folder())) << "the fault could not be made";
+  ASSERT_NO_FATAL_FAILURE(printIsRefused(QString::fromUtf8(fault().says)));
+  EXPECT_EQ(DatabaseDump(dbPath()), before);
+  if (fault().takeAway) {
+    fault().takeAway(folder());
+    printIsStored(shown);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BillOwnDiskTest,
+    ::testing::Combine(::testing::ValuesIn(kKinds),
+                       ::testing::Values(DiskFaultCase{"ReadOnlyAfterAnError", BreakFolderDisk, nullptr, kReadOnly},
+                                         DiskFaultCase{"NoFileLeft", UseUpFilesOnFolderDisk, FreeFilesOnFolderDisk,
+                                                       kFull})),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

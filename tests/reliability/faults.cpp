@@ -1,12 +1,24 @@
 #include "faults.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,4 +177,174 @@ bool MakeFolderReadOnly(const QString& folder) {
 
 void MakeFolderWritable(const QString& folder) {
   if (readOnlyFolders().removeAll(folder) > 0) umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+}
+
+namespace {
+// What a new file in the folder meets: 0 when it can be made (it is removed again), else the
+// system's error number.
+int newFileError(const QString& folder) {
+  const QByteArray name = QFile::encodeName(folder + QStringLiteral("/new-file-check"));
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  ::close(fd);
+  ::unlink(name.constData());
+  return 0;
+}
+
+bool setImmutable(const QString& folder, bool on) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (set) {
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return set;
+}
+}  // namespace
+
+bool MakeFolderImmutable(const QString& folder) {
+  if (!setImmutable(folder, true)) return false;
+  if (newFileError(folder) == EPERM) return true;
+  MakeFolderMutable(folder);
+  return false;
+}
+
+void MakeFolderMutable(const QString& folder) { setImmutable(folder, false); }
+
+namespace {
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+
+mode_t modeOf(const QByteArray& path) {
+  struct stat st {};
+  return ::stat(path.constData(), &st) == 0 ? st.st_mode & 07777 : 0600;
+}
+}  // namespace
+
+FolderNotWritableToTheUser::FolderNotWritableToTheUser(const QString& folder, const QString& file)
+    : folder_(QFile::encodeName(folder)), file_(QFile::encodeName(file)) {
+  folderMode_ = modeOf(folder_);
+  fileMode_ = modeOf(file_);
+  changed_ = true;
+  if (::geteuid() == 0) {
+    // Root owns the folder: nobody may look into it but not write it, and may write the file.
+    asNobody_ = ::chmod(folder_.constData(), 0755) == 0 && ::chmod(file_.constData(), 0666) == 0 &&
+                ::setegid(kNoGroup) == 0 && ::seteuid(kNobody) == 0;
+  } else {
+    ::chmod(folder_.constData(), folderMode_ & ~mode_t(0222));
+  }
+  made_ = ::euidaccess(folder_.constData(), W_OK) != 0 && ::euidaccess(file_.constData(), W_OK) == 0;
+  if (!made_) comeBack();
+}
+
+FolderNotWritableToTheUser::~FolderNotWritableToTheUser() { comeBack(); }
+
+void FolderNotWritableToTheUser::comeBack() {
+  if (!changed_) return;
+  // Without root again nothing could be cleaned up, this test's folder included.
+  if (::geteuid() != ::getuid() && (::seteuid(::getuid()) != 0 || ::setegid(::getgid()) != 0)) std::abort();
+  ::chmod(folder_.constData(), folderMode_);
+  ::chmod(file_.constData(), fileMode_);
+  changed_ = made_ = asNobody_ = false;
+}
+
+void FolderNotWritableToTheUser::LetThemWrite() {
+  if (!made_) return;
+  if (!asNobody_) {
+    ::chmod(folder_.constData(), folderMode_ | 0200);
+    return;
+  }
+  if (::seteuid(0) != 0) std::abort();
+  ::chmod(folder_.constData(), 0777);
+  if (::seteuid(kNobody) != 0) std::abort();
+}
+
+namespace {
+// The image file of each folder put on a disk of its own.
+QHash<QString, QString>& ownDisks() {
+  static QHash<QString, QString> disks;
+  return disks;
+}
+
+QString systemProgram(const QString& name) {
+  const QString found = QStandardPaths::findExecutable(name);
+  return found.isEmpty() ? QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+                         : found;
+}
+
+bool runQuietly(const QString& program, const QStringList& arguments) {
+  QProcess run;
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(program, arguments);
+  return run.waitForFinished(30000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+}  // namespace
+
+bool PutFolderOnItsOwnDisk(const QString& folder) {
+  const QString mkfs = systemProgram(QStringLiteral("mkfs.ext4"));
+  const QString mount = systemProgram(QStringLiteral("mount"));
+  if (::geteuid() != 0 || mkfs.isEmpty() || mount.isEmpty() || !ownMounts()) return false;
+  static int disks = 0;
+  const QString image = QDir::temp().filePath(QStringLiteral("halvion-disk-%1-%2.img").arg(::getpid()).arg(++disks));
+  struct stat before {};
+  ::stat(QFile::encodeName(folder).constData(), &before);
+  QFile file(image);
+  // The mount runs in a child, which starts in this process's own mount namespace.
+  const bool mounted = file.open(QIODevice::WriteOnly) && file.resize(16 << 20) &&
+                       runQuietly(mkfs, {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-N"),
+                                         QStringLiteral("128"), QStringLiteral("-d"), folder, image}) &&
+                       runQuietly(mount, {QStringLiteral("-o"), QStringLiteral("loop,errors=remount-ro"), image,
+                                          folder});
+  struct stat after {};
+  if (!mounted || ::stat(QFile::encodeName(folder).constData(), &after) != 0 || after.st_dev == before.st_dev) {
+    if (mounted) ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    QFile::remove(image);
+    return false;
+  }
+  ownDisks().insert(folder, image);
+  return true;
+}
+
+bool BreakFolderDisk(const QString& folder) {
+  if (!ownDisks().contains(folder)) return false;
+  struct stat st {};
+  if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return false;
+  // The disk's name, as /sys/fs/ext4 lists it (loop3).
+  const QString device = QFileInfo(QStringLiteral("/sys/dev/block/%1:%2").arg(major(st.st_dev)).arg(minor(st.st_dev)))
+                             .symLinkTarget();
+  QFile trigger(QStringLiteral("/sys/fs/ext4/%1/trigger_fs_error").arg(QFileInfo(device).fileName()));
+  if (!trigger.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+      trigger.write("a failing write, for a test\n") < 0)
+    return false;
+  return newFileError(folder) == EROFS;
+}
+
+namespace {
+QString fillerFolder(const QString& folder) { return folder + QStringLiteral("/filler"); }
+}  // namespace
+
+bool UseUpFilesOnFolderDisk(const QString& folder) {
+  if (!ownDisks().contains(folder) || !QDir().mkdir(fillerFolder(folder))) return false;
+  for (int n = 0; n < 100000; ++n) {
+    const QByteArray name = QFile::encodeName(fillerFolder(folder) + QStringLiteral("/%1").arg(n));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return errno == ENOSPC && newFileError(folder) == ENOSPC;
+    ::close(fd);
+  }
+  return false;
+}
+
+void FreeFilesOnFolderDisk(const QString& folder) {
+  if (ownDisks().contains(folder)) QDir(fillerFolder(folder)).removeRecursively();
+}
+
+void TakeFolderOffItsOwnDisk(const QString& folder) {
+  const QString image = ownDisks().take(folder);
+  if (image.isEmpty()) return;
+  // Detached at once: the loop device goes with the last file still open on the disk.
+  ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+  QFile::remove(image);
 }
