@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "framework/typedproposals.h"
 #include "platform/log.h"
@@ -39,6 +40,38 @@ QString inTypedCase(const QString& searchText, const QString& shown, const QStri
 // What a combo box's last completion remembered (inTypedCase): the keys typed and the item proposed.
 const char* const kTypedKeys = "halvionTypedKeys";
 
+// The ways a box's list is searched for what the keys typed.
+enum class ListMatch {
+  Exactly,         // the entry is the text, letters in the same case
+  ExactlyAnyCase,  // the entry is the text, case aside
+  BeginsWith,      // the entry begins with the text, case aside
+};
+
+// The entry the completion proposes for `wanted`: the one that is the text in the case typed, then
+// one that is it in another case, then the first that only begins with it; -1 for none. Else an
+// entry that begins a longer one listed before it (OP1 after OP17, whose patient's name sorts
+// first), or one of two that differ in case alone ("cbc" beside "CBC"), could never be proposed.
+// `find` searches the box's list one way: the first entry, or -1.
+template <class Find>
+int proposedEntry(const QString& wanted, Find find) {
+  for (const ListMatch how : {ListMatch::Exactly, ListMatch::ExactlyAnyCase, ListMatch::BeginsWith})
+    if (const int found = find(wanted, how); found >= 0) return found;
+  return -1;
+}
+
+// The completion's search in a box: the text typed so far and the key, in the keys' own case where
+// the box still shows what they proposed; the proposal made the box's entry, the keys and the entry
+// remembered for the next key. False when no entry begins with the text.
+template <class Box>
+bool proposeFor(Box& box, const QString& searchText) {
+  const auto [typed, item] = box.lastProposal();
+  const QString wanted = inTypedCase(searchText, box.text(), typed, item);
+  const int found = proposedEntry(wanted, [&box](const QString& text, ListMatch how) { return box.find(text, how); });
+  if (found < 0) return false;
+  box.propose(found, wanted);
+  return true;
+}
+
 // The filters' view of a plain state.
 struct StateBox {
   TextBoxState& s;
@@ -58,21 +91,24 @@ struct StateBox {
   }
   void setSelLength(int v) { s.selLength = std::clamp(v, 0, int(s.text.size()) - s.selStart); }
   void dropDown(bool open) { s.popupOpen = open; }
-  bool selectString(const QString& searchText) {
-    const QString wanted = inTypedCase(searchText, s.text, s.typed, s.typedItem);
-    qsizetype found = s.items.indexOf(wanted);
-    for (qsizetype i = 0; i < s.items.size() && found < 0; ++i)
-      if (s.items[i].compare(wanted, Qt::CaseInsensitive) == 0) found = i;
-    for (qsizetype i = 0; i < s.items.size() && found < 0; ++i)
-      if (s.items[i].startsWith(wanted, Qt::CaseInsensitive)) found = i;
-    if (found < 0) return false;
-    s.text = s.items[found];
-    s.listIndex = int(found);
+  std::pair<QString, QString> lastProposal() const { return {s.typed, s.typedItem}; }
+  int find(const QString& text, ListMatch how) const {
+    for (qsizetype i = 0; i < s.items.size(); ++i) {
+      const QString& item = s.items[i];
+      if (how == ListMatch::Exactly ? item == text
+          : how == ListMatch::ExactlyAnyCase ? item.compare(text, Qt::CaseInsensitive) == 0
+                                             : item.startsWith(text, Qt::CaseInsensitive))
+        return int(i);
+    }
+    return -1;
+  }
+  void propose(int entry, const QString& typed) {
+    s.text = s.items[entry];
+    s.listIndex = entry;
     s.selStart = 0;
     s.selLength = int(s.text.size());
-    s.typed = wanted;
+    s.typed = typed;
     s.typedItem = s.text;
-    return true;
   }
 };
 
@@ -127,20 +163,27 @@ struct ComboBox : LineBox {
     if (!open)
       if (TypedProposals* typed = TypedProposalsOf(c)) typed->Close();
   }
-  bool selectString(const QString& searchText) {
+  std::pair<QString, QString> lastProposal() const {
     const QStringList last = c->property(kTypedKeys).toStringList();
-    const QString wanted = last.size() == 2 ? inTypedCase(searchText, e->text(), last[0], last[1]) : searchText;
-    // A long KeyList answers the first search through its hashes and walks its texts for the others.
-    int i = c->findText(wanted, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (i < 0) i = c->findText(wanted, Qt::MatchFixedString);
-    if (i < 0) i = c->findText(wanted, Qt::MatchStartsWith);
-    if (i < 0) return false;
-    const QString item = c->itemText(i);
+    if (last.size() != 2) return {};
+    return {last[0], last[1]};
+  }
+  // A long KeyList answers the exact search in the typed case through its hashes and walks its
+  // texts for the others.
+  int find(const QString& text, ListMatch how) const {
+    switch (how) {
+      case ListMatch::Exactly: return c->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+      case ListMatch::ExactlyAnyCase: return c->findText(text, Qt::MatchFixedString);
+      case ListMatch::BeginsWith: return c->findText(text, Qt::MatchStartsWith);
+    }
+    return -1;
+  }
+  void propose(int entry, const QString& typed) {
+    const QString item = c->itemText(entry);
     // A paste tried key by key on the handler is no typing: the box is put back after it.
-    if (!gTrying) c->setProperty(kTypedKeys, QStringList{wanted, item});
-    c->setCurrentIndex(i);
+    if (!gTrying) c->setProperty(kTypedKeys, QStringList{typed, item});
+    c->setCurrentIndex(entry);
     if (e->text() != item) e->setText(item);
-    return true;
   }
 };
 
@@ -172,11 +215,7 @@ int autoComplete(Box& box, int KeyAscii, bool AllowFreeText) {
     }
     if (search) {
       box.dropDown(true);
-      // The entry that is the text typed, in the keys' own case, comes first, then one that is it
-      // in another case, then the first that only begins with it: else an entry that begins a
-      // longer one listed before it (OP1 after OP17, whose patient's name sorts first), or one of
-      // two that differ in case alone ("cbc" beside "CBC"), could never be proposed.
-      if (box.selectString(searchText)) {
+      if (proposeFor(box, searchText)) {
         box.setSelStart(int(searchText.size()));
         box.setSelLength(int(box.text().size() - searchText.size()));
       } else if (AllowFreeText) {

@@ -1,8 +1,13 @@
-// The key filters and the combo completion over a plain box state.
+// The key filters and the combo completion, over a plain box state and the combo boxes the forms use.
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <memory>
 
 #include "framework/keyfilters.h"
+#include "framework/keylist.h"
 #include "support/fixture.h"
+#include "support/input.h"
 
 namespace {
 
@@ -73,35 +78,79 @@ TEST_F(KeyFilters, CompletionFollowsTheTypedPrefix) {
   }
 }
 
-// Two items that differ in case alone are each reached by typing them whole: the box shows the
-// proposed item in its own case, but the next search takes the keys' own.
+namespace {
+
+// The box the completion works on: a plain state, and the combo boxes the forms use, with a list
+// of their own or a long KeyList behind them, typed into through their key filter.
+enum class CompletingBox { State, ComboBox, KeyListBox };
+
+struct Completed {
+  QString text;
+  int entry;  // the list entry the text was proposed from; -1 for none
+};
+
+Completed typeInto(CompletingBox kind, const QStringList& items, const char* keys) {
+  if (kind == CompletingBox::State) {
+    TextBoxState s = box("", 0, 0, items);
+    for (const char* k = keys; *k; ++k) AutoCompleteKeyPress(s, *k == '<' ? 8 : *k, false);
+    EXPECT_EQ(s.selStart + s.selLength, s.text.size());
+    return {s.text, s.listIndex};
+  }
+  QWidget window;
+  QComboBox combo(&window);
+  combo.setEditable(true);
+  if (kind == CompletingBox::KeyListBox) {
+    auto list = std::make_unique<KeyList>(false);
+    for (qsizetype i = 0; i < items.size(); ++i) list->Append(items[i], i + 1);
+    ShowKeyList(&combo, std::move(list));
+  } else {
+    combo.addItems(items);
+    combo.setCurrentIndex(-1);
+  }
+  WireKeyPress(&combo, [&combo](int& KeyAscii) { KeyAscii = AutoCompleteKeyPress(&combo, KeyAscii, false); });
+  window.show();
+  QString typed = QString::fromLatin1(keys);
+  TypeKeys(combo, typed.replace(u'<', u'\b'));
+  const QLineEdit* e = combo.lineEdit();
+  EXPECT_EQ(e->hasSelectedText() ? e->selectionEnd() : e->cursorPosition(), e->text().size());
+  return {combo.currentText(), combo.currentIndex()};
+}
+
+}  // namespace
+
+// The entry proposed is the one that is the text typed in the keys' case, then one that is it in
+// another case, then the first that only begins with it; so two items that differ in case alone
+// are each reached by typing them whole. The box shows the proposed item in its own case, but the
+// next search takes the keys' own. The same rule on every box that completes.
 TEST_F(KeyFilters, CompletionTakesTheCaseTypedBeforeAnotherCaseBeforeABeginning) {
   const struct {
     const char* what;
     QStringList items;
     const char* keys;  // typed one by one from an empty box; '<' is Backspace
     const char* text;
-    int listIndex;
+    int entry;
   } cases[] = {
       {"typed whole in its case, listed second", {"CBC", "cbc"}, "cbc", "cbc", 1},
       {"typed whole in its case, listed first", {"CBC", "cbc"}, "CBC", "CBC", 0},
       {"listed the other way round", {"cbc", "CBC"}, "CBC", "CBC", 1},
       {"in neither case: the first in another case", {"cbc", "CBC"}, "cBc", "cbc", 0},
       {"in another case before one that only begins with it", {"cbc x", "CBC"}, "cbc", "CBC", 1},
+      {"in its case before one that only begins with it", {"OP17", "OP1"}, "OP1", "OP1", 1},
       {"a beginning: the first that begins with it, case ignored", {"CBC", "cbc"}, "cb", "CBC", 0},
       {"none in its case: a beginning before one in another case", {"Chest", "cbc x"}, "CBC", "cbc x", 1},
       {"the keys' case kept over Backspace", {"CBC", "cbc"}, "cbC<c", "cbc", 1},
       {"and over the selected tail dropped", {"CBC", "cbc"}, "cb<<bc", "cbc", 1},
       {"a wrong key empties the box: typing begins afresh", {"CBC", "cbc"}, "cbx" "CBC", "CBC", 0},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    TextBoxState s = box("", 0, 0, c.items);
-    for (const char* k = c.keys; *k; ++k) AutoCompleteKeyPress(s, *k == '<' ? 8 : *k, false);
-    EXPECT_EQ(s.text, QString::fromLatin1(c.text));
-    EXPECT_EQ(s.listIndex, c.listIndex);
-    EXPECT_EQ(s.selStart + s.selLength, s.text.size());
-  }
+  for (const CompletingBox kind : {CompletingBox::State, CompletingBox::ComboBox, CompletingBox::KeyListBox})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (kind == CompletingBox::State      ? " (state)"
+                                          : kind == CompletingBox::ComboBox ? " (combo box)"
+                                                                            : " (combo box over a KeyList)"));
+      const Completed done = typeInto(kind, c.items, c.keys);
+      EXPECT_EQ(done.text, QString::fromLatin1(c.text));
+      EXPECT_EQ(done.entry, c.entry);
+    }
 
   // The box set to another item meanwhile (picked from the list): its own case is the text typed.
   TextBoxState s = box("", 0, 0, {"cbc", "CBC"});
