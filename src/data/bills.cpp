@@ -96,10 +96,15 @@ void writeCounter(BillKind kind, const std::shared_ptr<Connection>& con, const Q
   counter.Update();
 }
 
-// The rows must be of the kind's own shape: the number is checked against the kind's tables.
-void checkKind(BillKind kind, const BillRows& rows) {
-  const std::size_t shape = kind == BillKind::OutPatient ? 0 : kind == BillKind::InPatient ? 1 : 2;
-  if (rows.index() != shape) throw DbError(adErrInvalidArgument, QStringLiteral("The bill's rows are not of its kind"));
+// Whether the rows are of the kind's own shape: the number is checked against the kind's tables.
+bool ofKind(BillKind kind, const BillRows& rows) {
+  switch (kind) {
+    case BillKind::OutPatient: return std::holds_alternative<OutBillRecord>(rows);
+    case BillKind::InPatient: return std::holds_alternative<InBillRecord>(rows);
+    case BillKind::Laboratory:
+    case BillKind::XRay: return std::holds_alternative<TestBillRecord>(rows);
+  }
+  return false;
 }
 
 void writeRows(Recordset& bills, const OutBillRecord& bill) {
@@ -154,9 +159,28 @@ bool isAvailable(const Recordset& bills, int status) {
 struct BillIdentity {
   int billNo, patientName, patientId, total;
 };
-constexpr BillIdentity kOutIdentity{out::BillNo, out::patientName, out::patientid, out::total};
-constexpr BillIdentity kInIdentity{in::BillNo, in::patientName, in::patientid, in::total};
 constexpr BillIdentity kTestIdentity{test::BillNo, test::patientName, test::patientid, test::total};
+
+// The columns of an out- or in-patient bill that a cancellation shows and writes.
+struct PatientBillColumns {
+  BillIdentity identity;
+  int date, firstAmount, lastAmount, status;
+};
+constexpr PatientBillColumns kOutColumns{{out::BillNo, out::patientName, out::patientid, out::total},
+                                         out::Date, out::DrFees, out::Others, out::BillDelete};
+constexpr PatientBillColumns kInColumns{{in::BillNo, in::patientName, in::patientid, in::total},
+                                        in::Date, in::BedCharges, in::Others, in::BillDelete};
+// A test bill is one row per line and is read and cancelled by its lines: asked for one here, the
+// data module refuses.
+const PatientBillColumns& patientBillColumns(BillKind kind) {
+  switch (kind) {
+    case BillKind::OutPatient: return kOutColumns;
+    case BillKind::InPatient: return kInColumns;
+    case BillKind::Laboratory:
+    case BillKind::XRay: break;
+  }
+  throw DbError(adErrInvalidArgument, QStringLiteral("A laboratory or x-ray bill is read by its lines"));
+}
 static_assert(int(test::patientName) == int(cols::XRayPrintDetails::patientName) &&
               int(test::patientid) == int(cols::XRayPrintDetails::patientid) &&
               int(test::total) == int(cols::XRayPrintDetails::total));
@@ -175,21 +199,14 @@ TableRead billRowRead(BillKind kind, qint64 rowid) {
   return RowByRowIdRead(cols::TableName(TablesOf(kind).bills), rowid);
 }
 
-StoredBill readStoredBill(BillKind kind, const Recordset& bill) {
+StoredBill readStoredBill(const PatientBillColumns& columns, const Recordset& bill) {
   StoredBill shown;
-  if (kind == BillKind::InPatient) {
-    shown.patientName = bill.Fields(in::patientName).toText();
-    shown.patientId = bill.Fields(in::patientid).toText();
-    for (int column = in::BedCharges; column <= in::Others; ++column) shown.amounts.push_back(bill.Fields(column).toText());
-    shown.date = bill.Fields(in::Date);
-    shown.total = bill.Fields(in::total).toText();
-  } else {
-    shown.patientName = bill.Fields(out::patientName).toText();
-    shown.patientId = bill.Fields(out::patientid).toText();
-    for (int column = out::DrFees; column <= out::Others; ++column) shown.amounts.push_back(bill.Fields(column).toText());
-    shown.date = bill.Fields(out::Date);
-    shown.total = bill.Fields(out::total).toText();
-  }
+  shown.patientName = bill.Fields(columns.identity.patientName).toText();
+  shown.patientId = bill.Fields(columns.identity.patientId).toText();
+  for (int column = columns.firstAmount; column <= columns.lastAmount; ++column)
+    shown.amounts.push_back(bill.Fields(column).toText());
+  shown.date = bill.Fields(columns.date);
+  shown.total = bill.Fields(columns.identity.total).toText();
   return shown;
 }
 
@@ -218,7 +235,7 @@ std::vector<Value> rowidValues(const std::vector<qint64>& rowids) {
 void WriteBill(HeldBillNumber& held, const BillRows& rows, const AdvanceChange& advance) {
   const BillKind kind = held.Kind();
   const std::shared_ptr<Connection>& con = held.ActiveConnection();
-  checkKind(kind, rows);
+  if (!ofKind(kind, rows)) throw DbError(adErrInvalidArgument, QStringLiteral("The bill's rows are not of its kind"));
   const QString billNo = std::visit([](const auto& r) { return r.billNo; }, rows);
   // The number is the one held since before the print, which nobody else could store a bill under
   // meanwhile: the paper carries it.
@@ -247,15 +264,6 @@ void WriteBill(HeldBillNumber& held, const BillRows& rows, const AdvanceChange& 
   }
 }
 
-void SaveBill(const std::shared_ptr<Connection>& con, BillKind kind, const BillRows& rows,
-              const AdvanceChange& advance) {
-  // Taken while no other connection can write (two bills must never share a number, which one
-  // cancel would take both of).
-  HeldBillNumber held(con, kind);
-  WriteBill(held, rows, advance);
-  held.Commit();
-}
-
 QString AdvanceHeldNow(const std::shared_ptr<Connection>& con, const QString& patientId,
                        std::optional<qint64> patientRow) {
   const QString wanted = Trim(patientId);
@@ -270,25 +278,24 @@ bool SameAdvance(const QString& a, const QString& b) {
 }
 
 std::optional<StoredBill> ReadBill(const std::shared_ptr<Connection>& con, BillKind kind, qint64 rowid) {
+  const PatientBillColumns& columns = patientBillColumns(kind);
   Recordset bill;
   bill.Open(billRowRead(kind, rowid), con);
   if (bill.Eof()) return std::nullopt;
-  return readStoredBill(kind, bill);
+  return readStoredBill(columns, bill);
 }
 
 bool CancelBill(const std::shared_ptr<Connection>& con, BillKind kind, qint64 rowid, const ShownBill& shown) {
-  const bool inPatient = kind == BillKind::InPatient;
-  const int status = inPatient ? int(in::BillDelete) : int(out::BillDelete);
+  const PatientBillColumns& columns = patientBillColumns(kind);
   Transaction transaction(con);
   // Another program may have cancelled, renumbered or changed the bill since the look-up, or put
   // another bill in its place (SQLite gives a removed row's rowid out again): the row is read
   // again here, where nobody else can write, and marked only while it is the bill shown.
   Recordset bill;
   bill.Open(billRowRead(kind, rowid), con, adOpenDynamic, adLockOptimistic);
-  if (!bill.HasCurrentRow() || !isAvailable(bill, status) ||
-      !isShownBill(bill, inPatient ? kInIdentity : kOutIdentity, shown))
+  if (!bill.HasCurrentRow() || !isAvailable(bill, columns.status) || !isShownBill(bill, columns.identity, shown))
     return false;
-  bill.SetField(status, QStringLiteral("Deleted"));
+  bill.SetField(columns.status, QStringLiteral("Deleted"));
   bill.Update();
   transaction.Commit();
   return true;

@@ -89,11 +89,6 @@ using BillRows = std::variant<OutBillRecord, InBillRecord, TestBillRecord>;
 // lower and a deducted advance the patient no longer holds. A failure raises DbError; nothing of
 // the bill is stored once the hold is given back.
 void WriteBill(HeldBillNumber& held, const BillRows& rows, const AdvanceChange& advance = {});
-// Stores a bill under a number of `kind` held on `con` only for the save itself (WriteBill, then
-// the commit): refuses (BillNumberTaken) a number that is no longer the kind's next one, as when
-// another program stored a bill since it was read.
-void SaveBill(const std::shared_ptr<Connection>& con, BillKind kind, const BillRows& rows,
-              const AdvanceChange& advance = {});
 
 // The advance the patient holds as the database has it at this moment, as the form shows it
 // ("" for none), read on the row the save writes: `patientRow`, the row the form chose for

@@ -18,17 +18,31 @@ const TableRead& XRayTestsSortedRead() {
   return read;
 }
 
-const TableRead& TestPricesRead(BillKind kind) {
-  return kind == BillKind::XRay ? XRayTestsSortedRead() : LabTestsRead();
+namespace {
+
+// Only a test bill has a price list: an out- or in-patient bill's lines are typed.
+bool isXRay(BillKind kind) {
+  switch (kind) {
+    case BillKind::Laboratory: return false;
+    case BillKind::XRay: return true;
+    case BillKind::OutPatient:
+    case BillKind::InPatient: break;
+  }
+  throw DbError(adErrInvalidArgument, QStringLiteral("Only a laboratory or x-ray bill has a price list"));
 }
 
+}  // namespace
+
+const TableRead& TestPricesRead(BillKind kind) { return isXRay(kind) ? XRayTestsSortedRead() : LabTestsRead(); }
+
 std::vector<TestPrice> TestPrices(const std::shared_ptr<Connection>& con, BillKind kind) {
+  const bool xray = isXRay(kind);
   Recordset rs;
   rs.Open(TestPricesRead(kind), con, adOpenStatic, adLockReadOnly);
   std::vector<TestPrice> prices;
   prices.reserve(std::size_t(rs.RecordCount()));
   for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    if (kind == BillKind::XRay)
+    if (xray)
       prices.push_back({.description = rs.Fields(X::Description).toText(),
                         .adultAmount = rs.Fields(X::AdultAmount),
                         .childrenAmount = rs.Fields(X::ChildrenAmount)});

@@ -16,7 +16,8 @@ const TableRead& LabTestsRead();
 // description (its list).
 const TableRead& XRayTestsRead();
 const TableRead& XRayTestsSortedRead();
-// The tests of a laboratory or x-ray bill and their prices, sorted by description.
+// The tests of a laboratory or x-ray bill and their prices, sorted by description. An out- or
+// in-patient kind has none: refused (DbError).
 const TableRead& TestPricesRead(BillKind kind);
 
 // One test of a bill's price list: its name as stored, blanks around it included, and its prices
@@ -28,7 +29,7 @@ struct TestPrice {
   Value adultAmount = {}, childrenAmount = {};
 };
 // The price list of a laboratory or x-ray bill, in TestPricesRead's order, read once, read only.
-// Raises DbError when the table cannot be read.
+// Raises DbError when the table cannot be read, and for an out- or in-patient kind.
 std::vector<TestPrice> TestPrices(const std::shared_ptr<Connection>& con, BillKind kind);
 
 struct LabTest {

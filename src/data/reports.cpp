@@ -102,6 +102,17 @@ ReportBill ReadInReportBill(const Recordset& rs) {
           .patientId = Text(rs, c::patientid)};
 }
 
+// How an out- or in-patient report reads its bills; a test bill's report reads them otherwise.
+ReportBill (*ReportBillReader(BillKind kind))(const Recordset&) {
+  switch (kind) {
+    case BillKind::OutPatient: return &ReadOutReportBill;
+    case BillKind::InPatient: return &ReadInReportBill;
+    case BillKind::Laboratory:
+    case BillKind::XRay: break;
+  }
+  throw DbError(adErrInvalidArgument, QStringLiteral("A laboratory or x-ray report reads test bills"));
+}
+
 ConsultantFee ReadConsultantFee(const Recordset& rs) {
   namespace c = cols::SettingsConsultant;
   return {.date = rs.Fields(c::Date),
@@ -325,13 +336,13 @@ ReportRead ConsultantFeesRead(const ReportDays& days, const RowsAtLoad& atLoad) 
 std::vector<ReportBill> CollectionBills(const std::shared_ptr<Connection>& con, BillKind kind, CollectionMode mode,
                                         const ReportDays& days, const RowsAtLoad& atLoad) {
   const ReportRead read = CollectionBillsRead(kind, mode, days, atLoad);
-  return ReadRows(con, read, kind == BillKind::InPatient ? &ReadInReportBill : &ReadOutReportBill);
+  return ReadRows(con, read, ReportBillReader(kind));
 }
 
 std::vector<ReportBill> CancelledBills(const std::shared_ptr<Connection>& con, BillKind kind, const QDate& day,
                                        const RowsAtLoad& atLoad) {
   const ReportRead read = CancelledBillsRead(kind, day, atLoad);
-  return ReadRows(con, read, kind == BillKind::InPatient ? &ReadInReportBill : &ReadOutReportBill);
+  return ReadRows(con, read, ReportBillReader(kind));
 }
 
 std::vector<TestReportBill> TestCollectionBills(const std::shared_ptr<Connection>& con, BillKind kind,

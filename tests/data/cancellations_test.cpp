@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/bills.h"
+#include "data/pricelists.h"
 #include "data/reports.h"
 #include "support/fixture.h"
 
@@ -92,6 +93,21 @@ TEST_F(CancellationsTest, AReportReadOfAKindItDoesNotListIsRefused) {
   EXPECT_THROW(CancelledBills(con, BillKind::XRay, day, {}), DbError);
   EXPECT_THROW(TestCollectionBills(con, BillKind::OutPatient, {day, day}, {}), DbError);
   EXPECT_THROW(CancelledTestBills(con, BillKind::InPatient, day, {}), DbError);
+}
+
+// A test bill is read and cancelled line by line, and only a test bill has a price list: asked of
+// another kind, the data modules refuse rather than read another kind's table.
+TEST_F(CancellationsTest, ABillOrPriceListReadOfAKindThatHasNoneIsRefused) {
+  exec("INSERT INTO LabPrintDetails (BillNo, Date, Description, Amount, total, patientName, patientid, BillDelete) "
+       "VALUES (1, '2026-12-09', 'CBC', '150', '150', 'Ann', 'OP1', 'Available');"
+       "INSERT INTO SettingsLab VALUES ('CBC', '150')");
+  const auto con = openDb();
+  EXPECT_THROW(ReadBill(con, BillKind::Laboratory, 1), DbError);
+  EXPECT_THROW(CancelBill(con, BillKind::XRay, 1, {}), DbError);
+  EXPECT_THROW(TestPrices(con, BillKind::OutPatient), DbError);
+  EXPECT_THROW(TestPricesRead(BillKind::InPatient), DbError);
+  EXPECT_EQ(TestPrices(con, BillKind::Laboratory).size(), 1u);
+  EXPECT_EQ(scalar("SELECT group_concat(BillDelete) FROM LabPrintDetails"), "Available");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "faults.h"
 #include "platform/programlock.h"
 #include "support/fixture.h"
+#include "support/save_bill.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 
 #include <QSignalBlocker>
 #include <algorithm>
+#include <stdexcept>
 
+#include "billing/common/billlists.h"
 #include "billing/common/reportrows.h"
 #include "data/bills.h"
-#include "framework/billlists.h"
 #include "framework/databaseerror.h"
 #include "framework/twips.h"
 #include "globals.h"
@@ -75,7 +76,13 @@ const BillCancelConfig& BillCancelConfigOf(BillKind kind) {
       .okLeft = 4800,
       .closeLeft = 6240,
   };
-  return kind == BillKind::InPatient ? inPatient : outPatient;
+  switch (kind) {
+    case BillKind::OutPatient: return outPatient;
+    case BillKind::InPatient: return inPatient;
+    case BillKind::Laboratory:
+    case BillKind::XRay: break;  // cancelled by TestCancelForm, line by line
+  }
+  throw std::invalid_argument("an out- or in-patient cancellation is made for a laboratory or x-ray bill");
 }
 
 BillCancelForm::BillCancelForm(BillKind kind)

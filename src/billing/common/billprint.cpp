@@ -15,12 +15,13 @@ namespace {
 // One attempt at the print under a number held for it, and what the clerk is told of it: the
 // attempt gives the number back as it returns, and only then is anything said.
 struct Attempt {
-  enum class Result { NumberChanged, No, NotStored, Stored };
+  // NotStored: printed or not, the bill is not stored (its message says which).
+  enum class Result { NumberChanged, NotStored, Stored };
   Result result;
   std::function<void()> say;
 };
 
-Attempt no(std::function<void()> say) { return {Attempt::Result::No, std::move(say)}; }
+Attempt no(std::function<void()> say) { return {Attempt::Result::NotStored, std::move(say)}; }
 
 std::function<void()> databaseWords(const DbError& e) {
   return [text = e.Description()] { MsgBox(text, vbCritical); };
@@ -119,19 +120,18 @@ Attempt attempt(const NewBillPrint& bill, QLabel& number) {
 
 }  // namespace
 
-NewBillPrinted PrintAndStoreNewBill(const NewBillPrint& bill) {
+bool PrintAndStoreNewBill(const NewBillPrint& bill) {
   // Each box runs the program's events until it is answered: should they close the form, the
   // print ends with its box.
   const QPointer<QLabel> number(bill.number);
   for (;;) {
-    if (!number) return NewBillPrinted::No;
+    if (!number) return false;
     const Attempt done = attempt(bill, *number);
     done.say();
     switch (done.result) {
       case Attempt::Result::NumberChanged: continue;  // held again, under the number now shown
-      case Attempt::Result::No: return NewBillPrinted::No;
-      case Attempt::Result::NotStored: return NewBillPrinted::NotStored;
-      case Attempt::Result::Stored: return NewBillPrinted::Stored;
+      case Attempt::Result::NotStored: return false;
+      case Attempt::Result::Stored: return true;
     }
   }
 }

@@ -42,12 +42,6 @@ struct NewBillPrint {
   bool printerWords = false;
 };
 
-enum class NewBillPrinted {
-  No,         // nothing printed, nothing stored (after its message)
-  NotStored,  // printed, not stored: "The bill was printed but not saved: ..." was shown
-  Stored,     // printed and stored: "Bill Printed and Saved Successfully" was shown
-};
-
 // Holds the kind's next number, writes the rows and the change to the advance (WriteBill), prints
 // the sheet and commits; then, the hold given back, shows what came of it. Nothing is printed when
 // the number cannot be held or the database refuses the writes (a full disk, a read-only file or
@@ -57,5 +51,6 @@ enum class NewBillPrinted {
 // number shown. While a program reading the file keeps the commit waiting, a note says so
 // (ReadersWaitNote) and the program takes no input. A commit that fails after the print says "The
 // bill was printed but not saved: <the database's words>" and on the next line that printing
-// again stores it under the same number (title "Print Info", critical icon).
-NewBillPrinted PrintAndStoreNewBill(const NewBillPrint& bill);
+// again stores it under the same number (title "Print Info", critical icon). Returns whether the
+// bill was printed and stored ("Bill Printed and Saved Successfully" was shown).
+bool PrintAndStoreNewBill(const NewBillPrint& bill);

@@ -68,6 +68,6 @@ void PrintBill(const BillPrintSteps& steps) {
     onThePrinter(steps.newBill.printSheet, words, "the reprint of a bill's sheet");
     return;
   }
-  const NewBillPrinted done = PrintAndStoreNewBill(steps.newBill);
-  if (form && done == NewBillPrinted::Stored) steps.markStored();
+  const bool stored = PrintAndStoreNewBill(steps.newBill);
+  if (form && stored) steps.markStored();
 }

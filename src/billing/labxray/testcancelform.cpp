@@ -1,8 +1,8 @@
 #include "billing/labxray/testcancelform.h"
 
+#include "billing/common/billlists.h"
 #include "billing/labxray/testbillstore.h"
 #include "data/bills.h"
-#include "framework/billlists.h"
 #include "framework/databaseerror.h"
 #include "framework/twips.h"
 #include "globals.h"

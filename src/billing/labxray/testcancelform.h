@@ -11,9 +11,9 @@
 
 #include "billing/common/billcancellation.h"
 #include "billing/common/billchrome.h"
+#include "billing/common/billlists.h"
 #include "billing/labxray/testbillkind.h"
 #include "data/bills.h"
-#include "framework/billlists.h"
 #include "framework/imagebutton.h"
 #include "framework/menuform.h"
 

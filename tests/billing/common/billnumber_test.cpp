@@ -16,6 +16,7 @@
 #include "framework/vbform.h"
 #include "globals.h"
 #include "support/fixture.h"
+#include "support/save_bill.h"
 #include "support/hooked_printer.h"
 #include "support/input.h"
 

@@ -12,6 +12,7 @@
 #include "data/bills.h"
 #include "inbill_support.h"
 #include "support/hooked_printer.h"
+#include "support/save_bill.h"
 
 #include <sqlite3.h>
 

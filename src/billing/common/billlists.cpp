@@ -1,4 +1,4 @@
-#include "framework/billlists.h"
+#include "billing/common/billlists.h"
 
 #include "data/bills.h"
 #include "platform/ado.h"
