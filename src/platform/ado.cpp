@@ -426,6 +426,19 @@ void Connection::CommitTrans(std::chrono::milliseconds readersWait, const WhileR
 void Connection::commit(int busySeconds) {
   use();
   if (!inTransaction_) raise(adErrIllegalOperation, QStringLiteral("No transaction is open on this connection"));
+  // SQLite refuses a write met after the file was removed or replaced, but not the commit of writes
+  // made before (a bill written, then its sheet printing while the file goes): that commit would
+  // store them in a file nobody reads again, gone with this handle or no longer at the name, whose
+  // successor lacks them. Undone instead, and told as such a write is.
+  if (fileHasMoved(db_)) {
+    const DbError error = ProviderError(nullptr, SQLITE_READONLY_DBMOVED, QStringLiteral("Cannot save the changes"));
+    try {
+      RollbackTrans();
+    } catch (const DbError&) {
+      // Logged as it was raised; the transaction stays open for the caller's own rollback.
+    }
+    throw error;
+  }
   const int rc = execSql(db_, "COMMIT");
   if (rc != SQLITE_OK) {
     const DbError error = ProviderError(db_, rc, QStringLiteral("Cannot save the changes"), busySeconds);
@@ -437,6 +450,14 @@ void Connection::commit(int busySeconds) {
   inTransaction_ = false;
   const std::vector<Recordset*> all = recordsets_;
   for (Recordset* rs : all) rs->journalDiscard();
+  // The file may also go between that look and the commit's own write, which can wait a minute for
+  // the file's readers: the changes are then committed, but only into the file this handle has
+  // open, and the caller must not take them for saved.
+  if (fileHasMoved(db_))
+    throw DbError(adErrProvider,
+                  QStringLiteral("Cannot save the changes where Halvion will read them: ") +
+                      faultWords(db_, SQLITE_READONLY_DBMOVED) +
+                      QStringLiteral(" (the changes went only into the file Halvion had open)"));
 }
 
 void Connection::RollbackTrans() {

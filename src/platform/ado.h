@@ -149,6 +149,10 @@ public:
 
   // One transaction at a time (BEGIN IMMEDIATE / COMMIT / ROLLBACK). Rollback also restores every
   // recordset of this connection that changed since BeginTrans: rows, position and edit state.
+  // A commit raises DbError, in the words of a file removed or replaced while the program runs,
+  // when the file is no longer the one at its name: found before the COMMIT, the transaction is
+  // rolled back; found only after it (the file went while it ran), the changes are in the file this
+  // connection has open alone, and the words say so.
   void BeginTrans();
   void CommitTrans();
   // What the caller does while a commit waits for the file's readers, called again and again (every

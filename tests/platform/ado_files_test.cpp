@@ -56,6 +56,21 @@ QString anotherProgramBeginsAWrite(const QString& path) {
   return shell.exitCode() == 0 && said.isEmpty() ? QString() : said + QStringLiteral(" ");
 }
 
+// The rows of table t a file holds, read through a handle of its own.
+QString rowsOf(const QString& path) {
+  sqlite3* db = nullptr;
+  QString count = "(cannot open)";
+  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM t", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      count = QString::number(sqlite3_column_int(st, 0));
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return count;
+}
+
 using AdoFiles = AdoTest;
 
 // The layer knows no schema: it refuses a file of another version only when its caller names the
@@ -243,6 +258,86 @@ TEST_F(AdoFiles, AWriteTheFileOrItsDiskRefusesSaysWhatToDo) {
     } catch (const DbError& e) {
       EXPECT_EQ(e.Description(), "Cannot run \"INSERT INTO t VALUES (zeroblob(5000))\": " + c.says);
     }
+  }
+}
+
+// SQLite refuses a write met after the file was removed or replaced, but commits writes made
+// before. Such a commit would store them in a file nobody reads again, so it is refused in the
+// words of a file taken away and the writes are undone, in the file the connection has open too.
+// Where the file goes only while the commit waits for a reader, after that look, the changes are
+// committed into the open file alone, and the commit says so rather than return as saved.
+TEST_F(AdoFiles, ACommitIntoAFileRemovedOrReplacedSinceItsWritesSaysSoAndStoresNothingAtTheName) {
+  const QString moved =
+      "the database file was removed or replaced while Halvion was running: close Halvion and start it again";
+  const struct {
+    const char* name;
+    bool removed;       // else replaced
+    bool whileWaiting;  // the file goes while the commit waits for a reader, else before the commit
+    QString says;
+    QString inTheOpenFile;  // the rows the connection reads afterwards
+  } cases[] = {
+      {"removed", true, false, "Cannot save the changes: " + moved + " (attempt to write a readonly database)", "0"},
+      {"replaced", false, false, "Cannot save the changes: " + moved + " (attempt to write a readonly database)", "0"},
+      {"removed while waiting", true, true,
+       "Cannot save the changes where Halvion will read them: " + moved +
+           " (the changes went only into the file Halvion had open)",
+       "1"},
+      {"replaced while waiting", false, true,
+       "Cannot save the changes where Halvion will read them: " + moved +
+           " (the changes went only into the file Halvion had open)",
+       "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder() + "/" + c.name + ".mdb";
+    const QString kept = path + ".kept";
+    {
+      Connection file;
+      file.Create(path);
+      file.Execute("CREATE TABLE t (x)");
+    }
+    Connection file;
+    file.Open(path);
+    auto move = [&] {
+      ASSERT_TRUE(QFile::copy(path, kept));
+      if (c.removed) {
+        ASSERT_TRUE(QFile::remove(path));
+      } else {
+        ASSERT_TRUE(QFile::copy(path, path + ".copy"));
+        ASSERT_EQ(std::rename(QFile::encodeName(path + ".copy").constData(), QFile::encodeName(path).constData()), 0);
+      }
+    };
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    if (c.whileWaiting) {
+      ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM t;", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    file.BeginTrans();
+    file.Execute("INSERT INTO t VALUES (1)");
+    QString said;
+    try {
+      if (c.whileWaiting) {
+        bool gone = false;
+        file.CommitTrans(std::chrono::seconds(10), [&](std::chrono::milliseconds) {
+          if (gone) return;
+          gone = true;
+          move();
+          sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        EXPECT_TRUE(gone) << "the commit never waited for the reader";
+      } else {
+        move();
+        file.CommitTrans();
+      }
+    } catch (const DbError& e) {
+      said = e.Description();
+    }
+    sqlite3_close(reader);
+    EXPECT_EQ(said, c.says);
+    EXPECT_FALSE(file.InTransaction());
+    EXPECT_EQ(file.QueryValue("SELECT count(*) FROM t").toText(), c.inTheOpenFile);
+    EXPECT_EQ(rowsOf(c.removed ? kept : path), "0") << "the file at the name holds the changes";
+    EXPECT_FALSE(QFile::exists(path + "-journal")) << "a journal was left beside the file at the name";
   }
 }
 

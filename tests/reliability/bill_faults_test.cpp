@@ -5,7 +5,9 @@
 // fault is met with nothing printed and nothing stored, and told in words that say what to do;
 // once the fault is gone (for a file taken away: after a new start) the same form stores the same
 // bill under the same number. A program folder on a disk of its own that the kernel makes
-// read-only after an error, or that has no room for another file, is met the same way.
+// read-only after an error, or that has no room for another file, is met the same way. A file
+// removed or replaced while the sheet is printing, after the bill was written, has the printed bill
+// not saved, in the same words, and stored under the same number after a new start.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include "faults.h"
 #include "globals.h"
 #include "support/fixture.h"
+#include "support/hooked_printer.h"
 #include "support/input.h"
 
 namespace {
@@ -275,6 +278,77 @@ INSTANTIATE_TEST_SUITE_P(
                           FaultCase{"FolderImmutable", Fault::FolderImmutable, kFolderNotWritable},
                           FaultCase{"DiskFull", Fault::DiskFull, kFull},
                           FaultCase{"Locked", Fault::Locked, "the database is locked"})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// The database file removed, or another file renamed over it, while the sheet is printing: the
+// bill's rows are written by then and only its commit is to come. The commit would go into the file
+// the program still has open, which nobody will read again (gone with its last handle, or no longer
+// at the name), and the file at the name would lack the bill while its counter gave the number to
+// another; so nothing is stored anywhere and the clerk is told the printed bill is not saved, in
+// the words of a file taken away. After a new start on the file at the name the same form stores
+// the same bill under the number the paper carries.
+enum class Move { Removed, Replaced };
+struct MoveCase {
+  const char* name;
+  Move move;
+};
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class BillMovedWhilePrintingTest : public BillFormFixture,
+                                   public ::testing::WithParamInterface<std::tuple<KindCase, MoveCase>> {
+protected:
+  const KindCase& kind() const override { return std::get<0>(GetParam()); }
+  Move move() const { return std::get<1>(GetParam()).move; }
+};
+
+TEST_P(BillMovedWhilePrintingTest, ThePrintedBillIsNotSavedAnywhereAndIsStoredUnderItsNumberAfterANewStart) {
+  ASSERT_NO_FATAL_FAILURE(makeBill());
+  const QString shown = number->text();
+  ASSERT_FALSE(shown.isEmpty());
+  const QString before = DatabaseDump(dbPath());
+  const QString heldBefore = heldOnTheOpenFile();
+  const QString keep = folder() + QStringLiteral("/kept.mdb");
+
+  auto hooked = std::make_shared<PrinterWithAHook>();
+  const std::shared_ptr<PrinterObject> recording = SetPrinter(hooked);
+  bool moved = false;
+  hooked->atEndDoc = [&] {
+    moved = move() == Move::Removed ? RemoveDatabaseFile(dbPath(), keep) : ReplaceDatabaseFile(dbPath());
+  };
+  boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
+  boxes().allowAny();
+  Click(print);
+  boxes().strict();
+  SetPrinter(recording);
+  ASSERT_TRUE(moved) << "the file was not taken away while the sheet printed";
+  EXPECT_EQ(hooked->numbers, QStringList{shown});
+
+  ASSERT_EQ(boxes().shown().size(), 2u);
+  const ShownBox& said = boxes().shown()[1];
+  EXPECT_EQ(said.prompt, "The bill was printed but not saved: Cannot save the changes: " + QString::fromUtf8(kRemoved) +
+                             " (attempt to write a readonly database)\r\nPrint it again to save it under the same "
+                             "number.");
+  EXPECT_EQ(said.title, "Print Info");
+  EXPECT_EQ(said.style, vbCritical);
+  // Not in the file the program had open either: nothing of the bill is anywhere.
+  EXPECT_EQ(heldOnTheOpenFile(), heldBefore);
+
+  // A new start, on the original put back where the file was removed.
+  if (move() == Move::Removed) {
+    ASSERT_TRUE(QFile::copy(keep, dbPath()));
+  }
+  EXPECT_EQ(DatabaseDump(dbPath()), before) << "the file at the name holds a bill or a counter it did not";
+  ConnectDatabase();
+  printIsStored(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BillMovedWhilePrintingTest,
+    ::testing::Combine(::testing::ValuesIn(kKinds),
+                       ::testing::Values(MoveCase{"FileRemoved", Move::Removed},
+                                         MoveCase{"FileReplaced", Move::Replaced})),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

@@ -15,6 +15,8 @@
 
 #include "billing/outpatient/billform.h"
 #include "data/billnumbers.h"
+#include "data/connectdb.h"
+#include "faults.h"
 #include "platform/waitcursor.h"
 
 namespace {
@@ -222,5 +224,62 @@ TEST_F(ReaderAcrossTheSave, AReadPastTheWaitClosesTheNoteThenSaysTheBillIsNotSav
   EXPECT_EQ(scalar("SELECT group_concat(BillNo) FROM OutPatientPrintDetails"), number);
   EXPECT_EQ(scalar("SELECT BillNo FROM SettingsOutBillNo"), number);
 }
+
+// The database file removed, or another file renamed over it, while the save waits for the read:
+// once the read ends the commit goes into the file the program has open, which nobody reads again.
+// The clerk is told the bill is not saved where Halvion will read it, in the words of a file taken
+// away, and that it went only into the file Halvion had open (which holds it); the file at the name
+// holds no new bill and its counter is as it was, and after a new start printing again stores the
+// bill under the paper's number.
+struct MoveCase {
+  const char* name;
+  bool removed;  // else replaced
+};
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class ReaderAcrossAMove : public ReaderAcrossTheSave, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(ReaderAcrossAMove, TheBillIsNotSavedWhereItWillBeReadAndIsStoredUnderItsNumberAfterANewStart) {
+  ASSERT_TRUE(open());
+  makeBill();
+  const QString number = form->Label2.text();
+  const QString before = DatabaseDump(dbPath());
+  const QString keep = folder() + "/kept.mdb";
+  ASSERT_TRUE(startReading()) << "the shell never read";
+
+  boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
+  boxes().expect("The bill was printed but not saved: Cannot save the changes where Halvion will read them: the "
+                 "database file was removed or replaced while Halvion was running: close Halvion and start it "
+                 "again (the changes went only into the file Halvion had open)\r\n"
+                 "Print it again to save it under the same number.",
+                 "Print Info", vbCritical);
+  bool moved = false;
+  printWatching([&] {
+    if (readingEnded) return;
+    moved = GetParam().removed ? RemoveDatabaseFile(dbPath(), keep) : ReplaceDatabaseFile(dbPath());
+    endReading();
+  });
+  EXPECT_TRUE(moved) << "the file was not taken away while the save waited";
+  EXPECT_EQ(boxes().pending(), 0);
+  EXPECT_EQ(printer().EndDocCount(), 1);
+  EXPECT_FALSE(form->BillPrinted);
+  // Where the words say it went.
+  EXPECT_EQ(gCon->QueryValue("SELECT group_concat(BillNo) FROM OutPatientPrintDetails").toText(), number);
+  ASSERT_TRUE(reader.waitForFinished(10000));
+
+  if (GetParam().removed) {
+    ASSERT_TRUE(QFile::copy(keep, dbPath()));
+  }
+  EXPECT_EQ(DatabaseDump(dbPath()), before) << "the file at the name holds a bill or a counter it did not";
+  ConnectDatabase();
+  printAndSave();
+  EXPECT_EQ(printer().EndDocCount(), 2);
+  EXPECT_EQ(scalar("SELECT group_concat(BillNo) FROM OutPatientPrintDetails"), number);
+  EXPECT_EQ(scalar("SELECT BillNo FROM SettingsOutBillNo"), number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ReaderAcrossAMove,
+                         ::testing::Values(MoveCase{"FileRemoved", true}, MoveCase{"FileReplaced", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

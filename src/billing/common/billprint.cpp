@@ -94,7 +94,7 @@ Attempt attempt(const NewBillPrint& bill, QLabel& number) {
   }
 
   // The paper is out: a failure from here on is the commit's, and the bill stays unsaved for the
-  // next print to store (a failed commit stores nothing).
+  // next print to store (a failed commit stores nothing where the program reads it).
   const auto notStored = [](const QString& description) {
     return Attempt{Attempt::Result::NotStored, [description] {
                      MsgBox(QStringLiteral("The bill was printed but not saved: ") + description +
