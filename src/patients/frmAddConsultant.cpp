@@ -15,6 +15,7 @@
 #include "framework/twips.h"
 #include "globals.h"
 #include "masters/pricelists.h"
+#include "platform/ado.h"
 #include "platform/msgbox.h"
 #include "platform/system.h"
 #include "platform/vbruntime.h"
@@ -102,9 +103,11 @@ frmAddConsultant::~frmAddConsultant() {
 }
 
 bool frmAddConsultant::eventFilter(QObject* watched, QEvent* event) {
+  // The focus may leave for the note of a printed bill's save that waits for a reader: the look-up
+  // reads the database, which takes no read until that save is over.
   if (watched == &cmbPatientID && event->type() == QEvent::FocusOut &&
       static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-    cmbPatientID_LookUp();
+    RunWhenNoSaveWaits(this, [this] { cmbPatientID_LookUp(); });
   return RecordForm::eventFilter(watched, event);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/trimpicture.h"
 #include "framework/twips.h"
 #include "patients/patientlists.h"
+#include "platform/ado.h"
 #include "platform/msgbox.h"
 #include "platform/system.h"
 #include "platform/vbruntime.h"
@@ -148,7 +149,10 @@ bool PatientRecordForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &cmbPatientID && KeyLocked() &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
     return true;
-  if (watched == &cmbPatientID && event->type() == QEvent::FocusOut) cmbPatientID_LookUp();
+  // The focus may leave for the note of a printed bill's save that waits for a reader: the row
+  // looked up may have to be read, which the database refuses until that save is over.
+  if (watched == &cmbPatientID && event->type() == QEvent::FocusOut)
+    RunWhenNoSaveWaits(this, [this] { cmbPatientID_LookUp(); });
   if (watched == &txtEmailId && event->type() == QEvent::MouseButtonRelease) txtEmailId_Click();
   return RecordForm::eventFilter(watched, event);
 }

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
+#include <QPointer>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -379,6 +381,52 @@ sqlite3* Connection::use() const {
   return db_;
 }
 
+// ---- the steps kept while a save waits for readers ----
+
+namespace {
+// The commits waiting for readers now, and the steps kept for after them.
+int gSavesWaiting = 0;
+struct KeptStep {
+  QPointer<QObject> context;
+  std::function<void()> step;
+};
+std::vector<KeptStep>& keptSteps() {
+  static std::vector<KeptStep> kept;
+  return kept;
+}
+
+// While one stands, a save waits for readers; the last to go posts the steps kept meanwhile. A
+// step posted runs from the event loop once the commit's caller is back in it, and goes with its
+// context should that be destroyed first.
+struct SaveWait {
+  SaveWait() { ++gSavesWaiting; }
+  ~SaveWait() {
+    if (--gSavesWaiting > 0) return;
+    std::vector<KeptStep> kept;
+    kept.swap(keptSteps());
+    for (KeptStep& k : kept) {
+      QObject* context = k.context.data();
+      if (!context) continue;
+      QMetaObject::invokeMethod(
+          context, [context, step = std::move(k.step)] { RunWhenNoSaveWaits(context, step); }, Qt::QueuedConnection);
+    }
+  }
+  SaveWait(const SaveWait&) = delete;
+  SaveWait& operator=(const SaveWait&) = delete;
+};
+}  // namespace
+
+bool SaveWaitsForReaders() { return gSavesWaiting > 0; }
+
+void RunWhenNoSaveWaits(QObject* context, std::function<void()> step) {
+  // Also a step posted as one wait ended that comes round inside the next one.
+  if (SaveWaitsForReaders()) {
+    keptSteps().push_back({context, std::move(step)});
+    return;
+  }
+  step();
+}
+
 // The busy handler of a commit that waits for the file's readers: in a rollback journal a
 // committing writer holds the lock that lets no new reader in and waits for the readers already
 // there to finish. The caller's WhileReadersRead runs between the tries, from the first one on.
@@ -411,6 +459,7 @@ struct Connection::ReadersWait {
 
 void Connection::CommitTrans(std::chrono::milliseconds readersWait, const WhileReadersRead& whileWaiting) {
   use();
+  const SaveWait saving;
   ReadersWait wait;
   wait.con = this;
   wait.boundMs = readersWait.count();

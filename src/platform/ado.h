@@ -23,6 +23,7 @@
 #include <vector>
 
 struct sqlite3;
+class QObject;
 
 // ADO's numbers for the errors the forms can meet.
 enum AdoError : int {
@@ -202,6 +203,18 @@ private:
   void commit(int busySeconds);
   struct ReadersWait;  // the busy handler of CommitTrans(readersWait)
 };
+
+// Whether a commit that waits for the file's readers (Connection::CommitTrans(readersWait)) is
+// under way. Whatever runs now runs inside that wait, from the events its caller lets through
+// (paint, timers, posted calls, the focus the caller's note takes), while the connection refuses
+// every statement and the file takes no new reader: a read begun now fails, and a message box
+// shown now holds the commit, and its lock on the file, for as long as it stays up.
+bool SaveWaitsForReaders();
+// Runs `step` at once, or, while a save waits for readers, keeps it and posts it to the event loop
+// as that commit returns, stored or given up: a look-up that reads the database, or one that may
+// tell the clerk something, comes after the wait instead of inside it. Each step kept runs once,
+// in the order kept, unless `context` is gone by then. For the program's one (GUI) thread.
+void RunWhenNoSaveWaits(QObject* context, std::function<void()> step);
 
 // A multi-write save: rolls back on destruction unless Commit() was called.
 class Transaction {

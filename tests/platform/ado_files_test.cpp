@@ -3,11 +3,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QObject>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <utility>
 
 #include "data/schema.h"
 #include "platform/ado_support.h"
@@ -430,6 +433,85 @@ TEST_F(AdoFiles, ACommitWaitingForReadersGoesOnWhenItsCallerFails) {
   con->CommitTrans(std::chrono::milliseconds(600), [&](std::chrono::milliseconds) { ++calls; });
   EXPECT_EQ(calls, 1) << "a commit with nobody in the way waits for nobody";
   EXPECT_EQ(con->QueryValue("SELECT group_concat(EmployeeID) FROM SettingsEmployeeDetails").toText(), "8");
+}
+
+// A commit that waits for a reader holding the file (a handle of its own, in a read), an employee
+// added under it. At the first moment of the wait it runs `meanwhile`, then the program's events
+// as a note over the wait does, and then the reader lets go when `letGo` says so; a commit that
+// gave up is undone before it returns, as a save's transaction is. Whether it stored.
+bool CommitPastAReader(Connection& con, const QString& path, bool letGo, const std::function<void()>& meanwhile) {
+  sqlite3* reader = nullptr;
+  sqlite3_open_v2(path.toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr);
+  EXPECT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM SettingsNewUser;", nullptr, nullptr, nullptr), SQLITE_OK);
+  con.BeginTrans();
+  con.Execute("INSERT INTO SettingsEmployeeDetails(EmployeeID, FirstName) VALUES ('7', 'Ravi')");
+  bool first = true;
+  bool stored = true;
+  try {
+    con.CommitTrans(std::chrono::milliseconds(600), [&](std::chrono::milliseconds) {
+      if (!std::exchange(first, false)) return;
+      meanwhile();
+      QCoreApplication::processEvents();
+      if (letGo) sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    });
+  } catch (const DbError&) {
+    stored = false;
+    con.RollbackTrans();
+  }
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+  return stored;
+}
+
+// What the program's events would run inside a commit's wait for readers and would read the
+// database (a box's look-up as the note takes the focus) is kept for after it: posted once the
+// commit returns, stored or given up, it runs once, on a connection usable again, unless the
+// object it belongs to is gone by then. Outside such a wait it runs at once; posted as one wait
+// ends and come round inside the next, it is kept again.
+TEST_F(AdoFiles, AStepKeptWhileACommitWaitsForReadersRunsOnceTheWaitIsOverUnlessItsObjectIsGone) {
+  QStringList ran;
+  // The step of one box: what it read, and whether it ran inside a wait.
+  const auto lookUp = [&](const char* name) {
+    return [this, &ran, name] {
+      ran << QString::fromLatin1(name) + (SaveWaitsForReaders() ? " inside a wait " : " ") +
+                 con->QueryValue("SELECT count(*) FROM SettingsEmployeeDetails").toText();
+    };
+  };
+  for (const bool letGo : {true, false}) {
+    SCOPED_TRACE(letGo ? "stored once the reader let go" : "given up past the wait");
+    con->Execute("DELETE FROM SettingsEmployeeDetails");
+    ran.clear();
+    QObject form;
+    auto closed = std::make_unique<QObject>();       // gone during the wait
+    auto closedAfter = std::make_unique<QObject>();  // gone after the commit, before the events ran
+    RunWhenNoSaveWaits(&form, lookUp("at once"));
+    bool waiting = false;
+    EXPECT_EQ(CommitPastAReader(*con, dbPath(), letGo,
+                                [&] {
+                                  waiting = SaveWaitsForReaders();
+                                  RunWhenNoSaveWaits(&form, lookUp("kept"));
+                                  RunWhenNoSaveWaits(closed.get(), lookUp("closed"));
+                                  RunWhenNoSaveWaits(closedAfter.get(), lookUp("closed after"));
+                                  closed.reset();
+                                }),
+              letGo);
+    EXPECT_TRUE(waiting);
+    EXPECT_FALSE(SaveWaitsForReaders());
+    EXPECT_EQ(ran, QStringList{"at once 0"}) << "a step ran before the commit was over";
+    closedAfter.reset();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, (QStringList{"at once 0", letGo ? "kept 1" : "kept 0"}));
+  }
+
+  con->Execute("DELETE FROM SettingsEmployeeDetails");
+  ran.clear();
+  QObject form;
+  ASSERT_TRUE(CommitPastAReader(*con, dbPath(), true, [&] { RunWhenNoSaveWaits(&form, lookUp("kept")); }));
+  ASSERT_TRUE(CommitPastAReader(*con, dbPath(), true, [] {}));  // its events run the step posted
+  EXPECT_EQ(ran, QStringList()) << "a step ran inside the second wait";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ran, QStringList{"kept 2"});
 }
 
 }  // namespace

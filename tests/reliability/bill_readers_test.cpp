@@ -3,20 +3,34 @@
 // note says so meanwhile, with the bill's number and the seconds left; the form goes on painting
 // and takes nothing the clerk does; the bill is stored under the number the paper carries once the
 // read ends. A read longer than the wait gives the note up and says the bill is not saved.
+//
+// What the note's coming runs meanwhile (the look-up of a box that loses the focus to it) waits
+// until the save is over, and a box that comes up over the note all the same takes the clerk's
+// answer.
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <sqlite3.h>
+#include <utility>
 
+#include "billing/inpatient/frmInBill.h"
+#include "billing/labxray/testbillform.h"
 #include "billing/outpatient/billform.h"
+#include "billing/outpatient/frmCancelBill.h"
 #include "data/billnumbers.h"
 #include "data/connectdb.h"
 #include "faults.h"
+#include "framework/databaseerror.h"
+#include "patients/frmAddConsultant.h"
 #include "platform/waitcursor.h"
 
 namespace {
@@ -281,5 +295,329 @@ TEST_P(ReaderAcrossAMove, TheBillIsNotSavedWhereItWillBeReadAndIsStoredUnderItsN
 INSTANTIATE_TEST_SUITE_P(Moves, ReaderAcrossAMove,
                          ::testing::Values(MoveCase{"FileRemoved", true}, MoveCase{"FileReplaced", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What runs while the save waits ----
+
+// Print run as a key would run it: the button takes no focus, so the box that has it keeps it
+// until the note of the save takes it.
+void PrintLeavingTheFocus(ImageButton& print) { emit print.Click(); }
+
+void activate(VbForm* form) {
+  form->FormWindow()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form->FormWindow()));
+}
+
+// A bill for `id` with Dr Meera and one line, added; then the clerk goes back to the patient box.
+template <class F>
+F* billFor(const QString& id, const std::function<void(F*)>& typeLine) {
+  F* f = ShowForm<F>();
+  if (!f) return nullptr;
+  activate(f);
+  TypeKeys(f->cmbPatientName, id + "\r");
+  TypeKeys(f->cmbDrName, "dr m");
+  typeLine(f);
+  Click(f->Picture1);
+  f->cmbPatientName.setFocus();
+  return f;
+}
+
+frmBill* outPatientBill() {
+  return billFor<frmBill>("OP12", [](frmBill* f) { TypeOver(f->Text1[0], "100"); });
+}
+
+// One of the four bill forms, filled by billFor, and where its bills are stored.
+struct BillCase {
+  const char* name;
+  const char* table;
+  std::function<VbForm*()> fill;
+  std::function<QComboBox*(VbForm*)> patient;
+  std::function<ImageButton*(VbForm*)> print;
+  std::function<QString(VbForm*)> number;  // the number shown, the paper's once printed
+};
+
+template <class F>
+BillCase billCase(const char* name, const char* table, const char* id, std::function<void(F*)> typeLine) {
+  return {name,
+          table,
+          [id, typeLine] { return static_cast<VbForm*>(billFor<F>(QString::fromLatin1(id), typeLine)); },
+          [](VbForm* f) { return &static_cast<F*>(f)->cmbPatientName; },
+          [](VbForm* f) { return &static_cast<F*>(f)->Picture2; },
+          [](VbForm* f) { return static_cast<F*>(f)->Label2.text(); }};
+}
+
+// Another form on screen beside the bill, its box with the keyboard, and what its look-up shows.
+struct BesideCase {
+  const char* name;
+  std::function<QWidget*()> show;
+  std::function<QString()> found;
+  const char* expected;
+};
+
+template <class F>
+BesideCase besideCase(const char* name, std::function<QWidget*(F*)> typeInto, std::function<QString(F*)> found,
+                      const char* expected) {
+  return {name,
+          [typeInto] {
+            F* f = ShowForm<F>();
+            activate(f);
+            return typeInto(f);
+          },
+          [found] { return found(LoadedForm<F>()); }, expected};
+}
+
+// Types `text` into `box`, which keeps the keyboard.
+QWidget* typed(QWidget& box, const QString& text) {
+  TypeKeys(box, text);
+  return &box;
+}
+
+// The four bill forms and the forms beside them, on a database with what each needs. Another
+// program's read of the file is stood in for by a handle of its own, held until endReading().
+class StepsDuringTheSave : public HalvionTest {
+protected:
+  void SetUp() override {
+    HalvionTest::SetUp();
+    exec("INSERT INTO SettingDrDetails(DoctorID) VALUES ('Dr Meera'), ('Dr Anand');"
+         "INSERT INTO SettingsLab(Description, Amount) VALUES ('CBC', '150');"
+         "INSERT INTO SettingsXRay(Description, AdultAmount, ChildrenAmount) VALUES ('Chest', '400', '250');"
+         "INSERT INTO SettingsOutPatient(EmployeeID, FirstName, Sex, Age, Address, Location)"
+         " VALUES ('OP3', 'Beena', 'Female', '41', 'Rose Villa', 'Pala'),"
+         "        ('OP12', 'ABC', 'Male', '36', '12 Hill Road', 'Kottayam');"
+         "INSERT INTO SettingsInPatient(EmployeeID, FirstName, Sex, Age, Address, Location, Discharged)"
+         " VALUES ('IP1', 'Ravi', 'Male', '40', '12 Hill Road', 'Brackwell', 'No'),"
+         "        ('IP2', 'Meena', 'Female', '33', '4 Lake Street', 'Kelvany', 'No');"
+         "INSERT INTO SettingsConsultant VALUES ('2026-11-01', 'Dr Anand', '250', 'IP1'),"
+         "                                      ('2026-11-02', 'Dr Meera', '100', 'OP3');"
+         "INSERT INTO OutPatientPrintDetails VALUES"
+         " (3, '2026-12-08', '100', '', '', '', '', '', '', '100', 'ABC', 'OP12', 'Available');");
+    gCon = openDb();
+    after = std::make_shared<BoxesAfterTheNote>(SetMessageBoxService(nullptr));
+    SetMessageBoxService(after);
+  }
+  void TearDown() override {
+    endReading();
+    HalvionTest::TearDown();
+  }
+
+  void beginReading() {
+    ASSERT_EQ(sqlite3_open_v2(dbPath().toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM SettingsNewUser;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  void endReading() {
+    if (!reader) return;
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    reader = nullptr;
+  }
+
+  // Runs `print` and, every 20 ms while it runs, `tick` with how long the save's note has been up
+  // (-1 before it came; the count goes on while a box stands over it). Then the program's events
+  // run, as they do once the clerk has answered the box that ends the print.
+  static void whilePrinting(const std::function<void()>& print, const std::function<void(qint64)>& tick) {
+    QElapsedTimer noteUp;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (!noteUp.isValid() && note()) noteUp.start();
+      tick(noteUp.isValid() ? noteUp.elapsed() : -1);
+    });
+    timer.start();
+    print();
+    timer.stop();
+    QTest::qWait(50);
+  }
+
+  // Runs `print` as a key runs it, the question answered Yes, with the file read from before the
+  // print until the save's note has been up a moment, and expects the bill saved with no box over
+  // the note. Whether `box` lost the keyboard while the note was up.
+  bool printedLeavingTheFocus(ImageButton& print, const QWidget* box) {
+    beginReading();
+    boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
+    boxes().expect("Bill Printed and Saved Successfully", "Print Info", vbInformation);
+    bool focusLeft = false;
+    whilePrinting([&] { PrintLeavingTheFocus(print); },
+                  [&](qint64 noteUp) {
+                    if (noteUp < 0) return;
+                    if (!box->hasFocus()) focusLeft = true;
+                    if (noteUp >= 300) endReading();
+                  });
+    EXPECT_EQ(after->overTheNote, QStringList()) << "a box came up while the save waited";
+    EXPECT_EQ(boxes().pending(), 0);
+    after->overTheNote.clear();
+    return focusLeft;
+  }
+
+  std::shared_ptr<BoxesAfterTheNote> after;
+  sqlite3* reader = nullptr;
+};
+
+// The keyboard in the patient box of a bill whose Print runs: the note of the save takes the focus
+// from the box, and the box, which holds its patient, looks nothing up inside the wait (the
+// database would refuse the read, and its "Database Error" would stand over the note). No box
+// comes up before the save is over, and the bill is stored once, under the paper's number.
+TEST_F(StepsDuringTheSave, WithTheKeyboardInThePatientBoxNoBoxComesUpAndTheBillIsStoredOnceTheReadEnds) {
+  const BillCase cases[] = {
+      billCase<frmBill>("out-patient bill", "OutPatientPrintDetails", "OP12",
+                        [](frmBill* f) { TypeOver(f->Text1[0], "100"); }),
+      billCase<frmInBill>("in-patient bill", "InPatientPrintDetails", "IP2",
+                          [](frmInBill* f) { TypeOver(f->Text1[0], "500"); }),
+      billCase<frmLabBillReport>("laboratory bill", "LabPrintDetails", "IP1",
+                                 [](frmLabBillReport* f) { TypeOver(f->cmbDescription, "CBC"); }),
+      billCase<frmXRayBillReport>("x-ray bill", "XRayPrintDetails", "OP3",
+                                  [](frmXRayBillReport* f) { TypeOver(f->cmbDescription, "Chest"); }),
+  };
+  for (const BillCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    VbForm* form = c.fill();
+    ASSERT_TRUE(form);
+    QComboBox* patient = c.patient(form);
+    ASSERT_TRUE(patient->hasFocus());
+    const QString id = patient->currentText();
+    const int papers = printer().EndDocCount();
+    const int bills = scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromLatin1(c.table))).toInt();
+    EXPECT_TRUE(printedLeavingTheFocus(*c.print(form), patient)) << "the note never took the keyboard";
+    EXPECT_EQ(printer().EndDocCount(), papers + 1);
+    const QString table = QString::fromLatin1(c.table);
+    EXPECT_EQ(scalar("SELECT count(*) FROM " + table).toInt(), bills + 1);
+    EXPECT_EQ(scalar("SELECT count(*) FROM " + table + " WHERE BillNo = " + c.number(form)), "1");
+    EXPECT_EQ(patient->currentText(), id);
+  }
+}
+
+// A box of another form on screen has the keyboard when a bill's Print runs: the note takes it,
+// and that box's look-up, which reads the database, runs once the save is over instead of inside
+// it. Nothing comes up meanwhile, and afterwards the form shows what its look-up found.
+TEST_F(StepsDuringTheSave, TheLookUpOfABoxBesideTheBillRunsOnceTheSaveIsOver) {
+  const BesideCase cases[] = {
+      besideCase<frmInBill>(
+          "another bill's patient box, an identifier typed and not confirmed",
+          [](frmInBill* f) { return typed(f->cmbPatientName, "IP2"); },
+          [](frmInBill* f) { return f->txtPatientID.text(); }, "Meena"),
+      besideCase<frmCancelBill>(
+          "a cancellation's bill number", [](frmCancelBill* f) { return typed(f->cmbBillNumber, "3"); },
+          [](frmCancelBill* f) { return f->txtPatientID.text(); }, "OP12"),
+      besideCase<frmAddConsultant>(
+          "a consultant fee's doctor",
+          [](frmAddConsultant* f) {
+            f->Combo1.setEditText("OP3");
+            TypeOver(f->cmbPatientID, "Dr Meera");
+            return static_cast<QWidget*>(&f->cmbPatientID);
+          },
+          [](frmAddConsultant* f) { return f->txtPassword.text(); }, "100"),
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frmBill* bill = outPatientBill();
+    ASSERT_TRUE(bill);
+    QWidget* box = c.show();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_TRUE(printedLeavingTheFocus(bill->Picture2, box)) << "the note never took the keyboard";
+    EXPECT_EQ(scalar("SELECT count(*) FROM OutPatientPrintDetails WHERE BillNo = " + bill->Label2.text()), "1");
+    EXPECT_EQ(c.found(), c.expected);
+    activate(bill);
+    Click(bill->Picture3);  // the next bill
+  }
+}
+
+// A box comes up over the note all the same (a step that had something to say: the database's own
+// message, through the real message box): the clerk answers it with a key or a click, and the
+// wait then ends as it would have: the save is done once the read is over, or, answered past the
+// wait's end with the read still on, the bill is said not to be saved once the note is gone.
+TEST_F(StepsDuringTheSave, ABoxOverTheNoteTakesTheClerksAnswerAndTheWaitEndsWithinItsBound) {
+  SetPrintedBillReadersWaitForTests(std::chrono::seconds(2));
+  const struct {
+    const char* name;
+    bool click;  // on OK; else Enter
+    bool readEnds;
+  } cases[] = {
+      {"Enter, the read over", false, true},
+      {"a click on OK, the read over", true, true},
+      {"Enter past the wait's end, the read still on", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frmBill* form = outPatientBill();
+    ASSERT_TRUE(form);
+    const QString counter = scalar("SELECT BillNo FROM SettingsOutBillNo");
+    beginReading();
+    boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
+    if (c.readEnds) {
+      boxes().expect("Bill Printed and Saved Successfully", "Print Info", vbInformation);
+    } else {
+      boxes().expect("The bill was printed but not saved: Cannot save the changes: the database is locked: another "
+                     "connection or program kept it busy for more than 2 seconds (database is locked)\r\n"
+                     "Print it again to save it under the same number.",
+                     "Print Info", vbCritical);
+    }
+    const int papers = printer().EndDocCount();
+    std::shared_ptr<MessageBoxService> scripted;  // put aside while the real box comes up
+    bool forced = false;
+    bool clickedBehind = false;
+    bool hung = false;
+    QString title;
+    QElapsedTimer answered;  // from the first answer sent
+    whilePrinting([&] { Click(form->Picture2); },
+                  [&](qint64 noteUp) {
+                    if (noteUp < 0) return;
+                    if (!forced) {
+                      forced = true;
+                      QTimer::singleShot(0, [&scripted] {
+                        scripted = SetMessageBoxService(nullptr);
+                        ShowDatabaseError();
+                      });
+                      return;
+                    }
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!box) return;
+                    title = box->windowTitle();
+                    // The real box is up: any other box is the script's again.
+                    if (scripted) SetMessageBoxService(std::exchange(scripted, nullptr));
+                    if (!clickedBehind) {
+                      // The box's answer only: Print again and Clear behind it still do nothing.
+                      clickedBehind = true;
+                      Click(form->Picture2);
+                      Click(form->Picture3);
+                    }
+                    if (c.readEnds)
+                      endReading();
+                    else if (noteUp < 2300)
+                      return;
+                    if (!answered.isValid()) answered.start();
+                    if (answered.elapsed() > 3000) {
+                      // Turned away: the save would wait on it for good. Hidden here (a close
+                      // would be turned away too), which ends its loop, so that the test ends.
+                      hung = true;
+                      box->hide();
+                      return;
+                    }
+                    if (c.click)
+                      Click(box->button(QMessageBox::Ok));
+                    else
+                      PressKey(box, Qt::Key_Return);
+                  });
+    if (scripted) SetMessageBoxService(scripted);
+    EXPECT_EQ(title, "Database Error");
+    EXPECT_FALSE(hung) << "the box over the note took no answer";
+    ASSERT_TRUE(answered.isValid()) << "no box came up over the note";
+    EXPECT_LT(answered.elapsed(), 1000) << "the wait went on after the box was answered";
+    EXPECT_EQ(boxes().pending(), 0);
+    EXPECT_EQ(after->overTheNote, QStringList()) << "the print's own box came while the note was up";
+    EXPECT_EQ(note(), nullptr);
+    EXPECT_TRUE(clickedBehind);
+    EXPECT_EQ(printer().EndDocCount(), papers + 1);
+    EXPECT_EQ(form->List.topLevelItemCount(), 1) << "the click on Clear behind the box reached the form";
+    endReading();
+    if (c.readEnds) {
+      EXPECT_EQ(scalar("SELECT count(*) FROM OutPatientPrintDetails WHERE BillNo = " + form->Label2.text()), "1");
+      EXPECT_EQ(scalar("SELECT BillNo FROM SettingsOutBillNo"), form->Label2.text());
+    } else {
+      EXPECT_EQ(scalar("SELECT count(*) FROM OutPatientPrintDetails WHERE BillNo = " + form->Label2.text()), "0");
+      EXPECT_EQ(scalar("SELECT BillNo FROM SettingsOutBillNo"), counter);
+    }
+    after->overTheNote.clear();
+    Click(form->Picture3);  // the next bill
+  }
+}
 
 }  // namespace

@@ -24,9 +24,11 @@ BillCancellation::BillCancellation(QComboBox& cmbBillNumber, QLineEdit& txtPatie
 }
 
 bool BillCancellation::eventFilter(QObject* watched, QEvent* event) {
+  // The focus may leave for the note of a printed bill's save that waits for a reader: the look-up
+  // reads the database, which takes no read until that save is over.
   if (watched == &number_ && event->type() == QEvent::FocusOut &&
       static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-    LookUp();
+    RunWhenNoSaveWaits(this, [this] { LookUp(); });
   return QObject::eventFilter(watched, event);
 }
 

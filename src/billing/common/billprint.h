@@ -49,9 +49,10 @@ struct NewBillPrint {
 // database's words are shown (critical icon), or, with the kind's numbers used up, "This bill
 // cannot be printed: no bill number is left after N." (title "Print Info", critical icon) with no
 // number shown. While a program reading the file keeps the commit waiting, a note says so
-// (ReadersWaitNote) and the program takes no input. A commit that fails after the print (the file
-// removed or replaced while the sheet printed among the causes) says "The bill was printed but not
-// saved: <the database's words>" and on the next line that printing again stores it under the
-// same number (title "Print Info", critical icon). Returns whether the bill was printed and stored
-// ("Bill Printed and Saved Successfully" was shown).
+// (ReadersWaitNote) and the program takes no input but the answer to a box that came up over it
+// anyway; the look-ups that would run meanwhile run once the commit is over. A commit that fails
+// after the print (the file removed or replaced while the sheet printed among the causes) says "The
+// bill was printed but not saved: <the database's words>" and on the next line that printing again
+// stores it under the same number (title "Print Info", critical icon). Returns whether the bill was
+// printed and stored ("Bill Printed and Saved Successfully" was shown).
 bool PrintAndStoreNewBill(const NewBillPrint& bill);

@@ -203,7 +203,10 @@ bool PatientChooser::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
     qApp->removeEventFilter(this);
     picking_ = false;
-    Change();
+    // The patient the box shows is chosen already: nothing to look up. Any other text is looked up
+    // once no printed bill's save waits for a reader (the note of that wait takes the focus too),
+    // since the database takes no read meanwhile.
+    if (!HasPatient()) RunWhenNoSaveWaits(this, [this] { Change(); });
   }
   return QObject::eventFilter(watched, event);
 }

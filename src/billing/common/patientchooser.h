@@ -45,6 +45,10 @@
 // A look-up the database fails (a file another program holds) shows the "Database Error" message
 // (ShowDatabaseError) rather than choosing nobody silently; the text typed stays in the box.
 //
+// The focus leaving a box that shows the patient chosen looks nothing up. While a printed bill's
+// save waits for a program reading the database (its note takes the focus), the look-up of any
+// other text waits until the save is over (RunWhenNoSaveWaits): the database takes no read then.
+//
 // The drop-down list is open only while the focus is in the combo box: the keyboard goes where an
 // open list is, so a list left open once the form has moved the focus on to the doctor would take
 // the keys typed there. It closes as the focus leaves, and the focus stays where it went.

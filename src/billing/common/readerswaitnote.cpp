@@ -39,13 +39,17 @@ protected:
 // Turns away what the clerk clicks or types anywhere but on the note. The note's modality keeps
 // the window system's input from the other windows; this keeps out whatever is sent to their
 // widgets directly, so that nothing of it runs while the save waits inside the database.
+//
+// A box that came up over the note all the same (a step run meanwhile that had something to say)
+// takes the clerk's answer: the save cannot go on before it is answered, and turned away it would
+// hold the commit, and its lock on the file, for good.
 class InputBlocker : public QObject {
 public:
   explicit InputBlocker(QWidget* note) : note_(note) {}
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!isInput(event->type()) || onNote(watched)) return false;
+    if (!isInput(event->type()) || aimedAt(note_, watched) || aimedAt(boxOverTheNote(), watched)) return false;
     event->ignore();  // a close asked for is refused, not done
     return true;
   }
@@ -82,10 +86,16 @@ private:
         return false;
     }
   }
-  bool onNote(QObject* watched) const {
-    if (!note_) return false;
-    if (auto* widget = qobject_cast<QWidget*>(watched)) return widget == note_ || note_->isAncestorOf(widget);
-    if (auto* window = qobject_cast<QWindow*>(watched)) return window == note_->windowHandle();
+  // The modal window that came up after the note, over it; none while the note is on top.
+  QWidget* boxOverTheNote() const {
+    QWidget* modal = QApplication::activeModalWidget();
+    return note_ && modal != note_ ? modal : nullptr;
+  }
+  // Whether `watched` is the window `target`, or one of its widgets.
+  static bool aimedAt(const QWidget* target, QObject* watched) {
+    if (!target) return false;
+    if (auto* widget = qobject_cast<QWidget*>(watched)) return widget == target || target->isAncestorOf(widget);
+    if (auto* window = qobject_cast<QWindow*>(watched)) return window == target->windowHandle();
     return false;
   }
 

@@ -6,6 +6,10 @@
 // reaches them (no second Print, no close, no hot key, no menu command) until the note is gone;
 // the note itself cannot be closed. A clerk who sees a frozen window takes it for a hung program
 // and kills it, and the next bill then prints a second paper under the same number.
+//
+// What runs meanwhile keeps its look-ups for after the wait (RunWhenNoSaveWaits, platform/ado.h).
+// A message box that comes up over the note all the same takes the clerk's answer, and the wait
+// goes on to its end once it is answered.
 #include <QPointer>
 #include <QString>
 #include <chrono>
