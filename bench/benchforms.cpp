@@ -282,6 +282,38 @@ BenchAction cancelLookUp() {
   return lookUp;
 }
 
+// One keystroke in a cancellation's number box, a list of a million numbers: the number but its
+// last digit is there, the last is typed; the box proposes the number (listing those that begin
+// with it beside the box) and looks its bill up.
+template <class F>
+BenchAction cancelKeystroke() {
+  BenchAction key;
+  key.what = QStringLiteral("one keystroke in the bill number box");
+  key.target = BenchTarget::Keystroke;
+  const auto numberOf = [](F* c, int run) {
+    return c->cmbBillNumber.itemText(std::max(0, c->cmbBillNumber.count() - 2 - run * 5));
+  };
+  key.prepare = [numberOf](VbForm* form, int run) {
+    auto* c = static_cast<F*>(form);
+    c->cmbBillNumber.setFocus();
+    c->cmbBillNumber.setEditText(numberOf(c, run).chopped(1));
+    c->txtPatientID.clear();
+    SettleEvents();
+  };
+  key.act = [numberOf](VbForm* form, int run) {
+    auto* c = static_cast<F*>(form);
+    QTest::keyClick(&c->cmbBillNumber, numberOf(c, run).back().toLatin1());
+  };
+  key.check = [numberOf](VbForm* form, int run) {
+    auto* c = static_cast<F*>(form);
+    if (c->cmbBillNumber.currentText() != numberOf(c, run))
+      return QStringLiteral("not proposed: \"%1\"").arg(c->cmbBillNumber.currentText());
+    return c->txtPatientID.text().isEmpty() ? QStringLiteral("no bill shown for \"%1\"").arg(numberOf(c, run))
+                                            : QString();
+  };
+  return key;
+}
+
 // A form measured from its command to ready alone.
 template <class F>
 BenchForm opened(const QString& name, const QString& command) {
@@ -320,6 +352,7 @@ template <class F>
 BenchForm cancellation(const QString& name, const QString& command) {
   BenchForm f = opened<F>(name, command);
   f.actions.push_back(cancelLookUp<F>());
+  f.actions.push_back(cancelKeystroke<F>());
   return f;
 }
 
