@@ -24,13 +24,21 @@ const KindReads& readsOf(PatientTableKind kind) {
   };
   static const KindReads outReads = make(PatientTableKind::OutPatient);
   static const KindReads inReads = make(PatientTableKind::InPatient);
-  return kind == PatientTableKind::InPatient ? inReads : outReads;
+  switch (kind) {
+    case PatientTableKind::OutPatient: return outReads;
+    case PatientTableKind::InPatient: return inReads;
+  }
+  throw DbError(adErrInvalidArgument, QStringLiteral("No such patient table"));
 }
 
 }  // namespace
 
 const char* PatientTable(PatientTableKind kind) {
-  return kind == PatientTableKind::InPatient ? in::kTable : out::kTable;
+  switch (kind) {
+    case PatientTableKind::OutPatient: return out::kTable;
+    case PatientTableKind::InPatient: return in::kTable;
+  }
+  throw DbError(adErrInvalidArgument, QStringLiteral("No such patient table"));
 }
 
 const TableRead& PatientsRecordRead(PatientTableKind kind) { return readsOf(kind).record; }
@@ -73,13 +81,15 @@ void WritePatient(Recordset& rs, const Patient& p, bool withId) {
   rs.SetField(out::Location, p.location);
 }
 
-std::optional<ChosenPatient> ReadChosenPatient(const std::shared_ptr<Connection>& con, const QString& table,
+void ReadPatientIdsByName(const std::shared_ptr<Connection>& con, PatientTableKind kind,
+                          const std::function<void(const char* utf8, int size, qint64 rowid)>& each) {
+  ReadColumnText(con, PatientsByNameRead(kind), out::EmployeeID, each);
+}
+
+std::optional<ChosenPatient> ReadChosenPatient(const std::shared_ptr<Connection>& con, PatientTableKind kind,
                                                qint64 rowid) {
-  const bool inPatient = table == cols::TableName(in::kTable);
-  if (!inPatient && table != cols::TableName(out::kTable))
-    throw DbError(adErrInvalidArgument, QStringLiteral("No patients are kept in ") + table);
   Recordset rs;
-  rs.Open(RowByRowIdRead(table, rowid), con);
+  rs.Open(PatientByRowIdRead(kind, rowid), con);
   if (rs.Eof()) return std::nullopt;
   ChosenPatient p;
   p.id = rs.Fields(out::EmployeeID).toText();
@@ -88,7 +98,7 @@ std::optional<ChosenPatient> ReadChosenPatient(const std::shared_ptr<Connection>
   p.age = rs.Fields(out::Age).toText();
   p.address = rs.Fields(out::Address).toText();
   p.location = rs.Fields(out::Location).toText();
-  if (inPatient) p.advance = rs.Fields(in::Advance).toText();
+  if (kind == PatientTableKind::InPatient) p.advance = rs.Fields(in::Advance).toText();
   return p;
 }
 

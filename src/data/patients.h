@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <functional>
 #include <optional>
 
 #include "data/columns.h"
@@ -50,10 +51,13 @@ void WritePatient(Recordset& rs, const Patient& patient, bool withId);
 struct ChosenPatient {
   QString id, name, sex, age, address, location, advance;
 };
-// The row stored under `rowid` in `table`, one of the two patient tables as the reads above name
-// it, as the database holds it now; none when no row is stored there. Raises DbError, also for a
-// table that holds no patients.
-std::optional<ChosenPatient> ReadChosenPatient(const std::shared_ptr<Connection>& con, const QString& table,
+// The identifiers of the kind's patients as a bill form's chooser lists them (PatientsByNameRead's
+// order), each with its row's rowid, handed to `each` as UTF-8 (ReadColumnText). Raises DbError.
+void ReadPatientIdsByName(const std::shared_ptr<Connection>& con, PatientTableKind kind,
+                          const std::function<void(const char* utf8, int size, qint64 rowid)>& each);
+// The row of the kind stored under `rowid`, as the database holds it now; none when no row is
+// stored there. Raises DbError.
+std::optional<ChosenPatient> ReadChosenPatient(const std::shared_ptr<Connection>& con, PatientTableKind kind,
                                                qint64 rowid);
 
 // An in-patient row as admitted: exactly "No" in Discharged.

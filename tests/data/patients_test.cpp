@@ -80,8 +80,8 @@ TEST_F(PatientDataTest, AChosenPatientIsTheRowAsStoredNow) {
     if (!p) return QStringLiteral("none");
     return QStringList{p->id, p->name, p->sex, p->age, p->address, p->location, p->advance}.join(u'|');
   };
-  const QString out = QLatin1String(PatientTable(PatientTableKind::OutPatient));
-  const QString in = QLatin1String(PatientTable(PatientTableKind::InPatient));
+  const auto out = PatientTableKind::OutPatient;
+  const auto in = PatientTableKind::InPatient;
   EXPECT_EQ(text(ReadChosenPatient(con, out, rowOf("SettingsOutPatient", "OP5"))), "OP5|Asha|Female|36|4 Lake Road|Pala|");
   EXPECT_EQ(text(ReadChosenPatient(con, in, rowOf("SettingsInPatient", "IP7"))),
             "IP7|Ravi|Male|46|9 Hill Street|Kottayam|250.5");
@@ -93,8 +93,6 @@ TEST_F(PatientDataTest, AChosenPatientIsTheRowAsStoredNow) {
   EXPECT_EQ(text(ReadChosenPatient(con, in, ravi)), "IP7|Ravi M|Male|46|9 Hill Street|Kottayam|");
   exec(QStringLiteral("DELETE FROM SettingsInPatient WHERE EmployeeID = 'IP7'"));
   EXPECT_EQ(text(ReadChosenPatient(con, in, ravi)), "none");
-
-  EXPECT_THROW(ReadChosenPatient(con, QStringLiteral("SettingDrDetails"), 1), DbError);
 }
 
 }  // namespace

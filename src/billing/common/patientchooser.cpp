@@ -58,18 +58,16 @@ void PatientChooser::showList(std::unique_ptr<KeyList> list) {
   combo_->setEditText(text);
 }
 
-void PatientChooser::Fill(std::shared_ptr<Connection> con, const std::vector<TableRead>& tables) {
+void PatientChooser::Fill(std::shared_ptr<Connection> con, const std::vector<PatientTableKind>& tables) {
   auto list = std::make_unique<KeyList>(true);
   std::vector<int> ends;
-  QStringList names;
-  for (const TableRead& read : tables) {
-    ReadColumnText(con, read, patientcols::EmployeeID,
-                   [&list](const char* id, int size, qint64 rowid) { list->AppendUtf8(id, size, rowid); });
+  for (const PatientTableKind kind : tables) {
+    ReadPatientIdsByName(con, kind,
+                         [&list](const char* id, int size, qint64 rowid) { list->AppendUtf8(id, size, rowid); });
     ends.push_back(list->Count());
-    names << read.table;
   }
   listedEnd_ = std::move(ends);
-  tables_ = std::move(names);
+  tables_ = tables;
   con_ = std::move(con);
   keys_ = nullptr;
   showList(std::move(list));
@@ -92,7 +90,7 @@ bool PatientChooser::findListed(const QString& wanted) {
   std::size_t table = 0;
   while (table + 1 < listedEnd_.size() && at >= listedEnd_[table]) ++table;
   try {
-    std::optional<ChosenPatient> found = ReadChosenPatient(con_, tables_[qsizetype(table)], keys_->RowId(at));
+    std::optional<ChosenPatient> found = ReadChosenPatient(con_, tables_[table], keys_->RowId(at));
     if (!found) return false;
     patient_ = std::move(*found);
     rowid_ = keys_->RowId(at);

@@ -4,7 +4,7 @@
 // text box beside it (`txtPatientID`, despite its name) that shows the chosen patient's name.
 //
 //   PatientChooser chooser{cmbPatientName, txtPatientID};
-//   chooser.Fill(gCon, {PatientsByNameRead(PatientTableKind::OutPatient)});  // at Load (data/patients.h)
+//   chooser.Fill(gCon, {PatientTableKind::OutPatient});  // at Load (data/patients.h)
 //   connect(&chooser, &PatientChooser::PatientConfirmed, this, [this] { cmbDrName->setFocus(); });
 //   ...
 //   if (!chooser.HasPatient()) MsgBox("Please Select the Patient Name First", vbCritical);
@@ -74,9 +74,9 @@ public:
   PatientChooser(QComboBox* cmbPatientName, QLineEdit* txtPatientID, QObject* parent = nullptr);
   ~PatientChooser() override;
 
-  // Lists column 0 of the rows of each read in turn, in their order, without keeping the rows.
-  // Raises DbError as Recordset::Open.
-  void Fill(std::shared_ptr<Connection> con, const std::vector<TableRead>& tables);
+  // Lists the identifiers of the patients of each kind of table in turn, in the order of their
+  // names, keeping each one's rowid and not its row. Raises DbError.
+  void Fill(std::shared_ptr<Connection> con, const std::vector<PatientTableKind>& tables);
   // The patients listed, in all or in one table (its place in the list Fill was given).
   int Count() const;
   int Count(int table) const;
@@ -123,7 +123,7 @@ private:
   KeyList* keys_ = nullptr;
   std::vector<int> listedEnd_;
   std::shared_ptr<Connection> con_;
-  QStringList tables_;
+  std::vector<PatientTableKind> tables_;
   QString patientId_;
   ChosenPatient patient_;
   qint64 rowid_ = 0;

@@ -123,7 +123,7 @@ void frmInBill::LoadMenuForm() {
 
   // The chooser keeps the patients' identifiers only and reads the chosen one's row, so that a
   // patient chosen again shows the advance the database holds then.
-  if (!RunDatabaseStep(*this, [this] { chooser_->Fill(gCon, {PatientsByNameRead(PatientTableKind::InPatient)}); }))
+  if (!RunDatabaseStep(*this, [this] { chooser_->Fill(gCon, {PatientTableKind::InPatient}); }))
     return;
   if (chooser_->Count() == 0) {
     MsgBox(QStringLiteral("Please add the InPatient Details First"), vbCritical, QStringLiteral("Warning"));

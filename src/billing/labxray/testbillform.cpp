@@ -127,8 +127,7 @@ void TestBillForm::LoadMenuForm() {
 
   // Half a million patients: the chooser keeps their identifiers only and reads the chosen one.
   if (!RunDatabaseStep(*this, [this] {
-        chooser_->Fill(gCon, {PatientsByNameRead(PatientTableKind::InPatient),
-                              PatientsByNameRead(PatientTableKind::OutPatient)});
+        chooser_->Fill(gCon, {PatientTableKind::InPatient, PatientTableKind::OutPatient});
       }))
     return;
   enum { kInPatients, kOutPatients };  // the order the chooser was filled in

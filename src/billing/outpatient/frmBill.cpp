@@ -146,7 +146,7 @@ void frmBill::LoadMenuForm() {
   }
 
   // Half a million patients: the chooser keeps their identifiers only and reads the chosen one.
-  if (!RunDatabaseStep(*this, [this] { chooser_->Fill(gCon, {PatientsByNameRead(PatientTableKind::OutPatient)}); }))
+  if (!RunDatabaseStep(*this, [this] { chooser_->Fill(gCon, {PatientTableKind::OutPatient}); }))
     return;
   if (chooser_->Count() == 0) {
     MsgBox(QStringLiteral("Please add the OutPatient Details First"), vbCritical, QStringLiteral("Warning"));
