@@ -25,10 +25,13 @@
 // without moving on, whether it takes the focus (the focus stays where the clerk put it) or not
 // (the background, a label: the focus stays in the box).
 //
-// Change() walks the patients from the first row of the first table for the row whose column 0,
-// trimmed, is the trimmed text (case counts). A match shows column 1 in the name box, keeps that
-// row's values and raises PatientChosen. The chooser keeps only the identifiers and reads the
-// matched row alone, by its rowid, as the database holds it at the look-up. A text that
+// Change() finds the listed identifier that is the trimmed text (case counts; stored blanks aside):
+// the entry the box shows when it is that one (of two rows of one identifier, the one picked), else
+// the first listed, the first table's before the next. It is found by the list's hashes, not by a
+// walk of the rows. The chooser keeps only the identifiers, each with its kind of table and rowid,
+// and reads the matched row alone, by its rowid, as the database holds it at the look-up: a match
+// shows the patient's name (ChosenPatient::name) in the name box, keeps the row's values and raises
+// PatientChosen. A text that
 // matches nobody, and a text typed but not yet confirmed, leave the name on screen as it was, but
 // HasPatient() is then false, so the form can refuse to bill the name shown for an identifier not
 // chosen. Emptying the text (typed away or confirmed) empties the name, forgets the patient and
