@@ -1,6 +1,7 @@
 #include "framework/databaseerror.h"
 
 #include "data/connectdb.h"
+#include "framework/formbox.h"
 #include "framework/vbform.h"
 #include "globals.h"
 #include "platform/msgbox.h"
@@ -19,12 +20,20 @@ namespace {
 const char* const kDatabaseError = "Database Error. Please Check the database and try again";
 }  // namespace
 
-void ShowDatabaseError() { MsgBox(QString::fromLatin1(kDatabaseError), vbCritical, QStringLiteral("Database Error")); }
-
-void ShowDatabaseError(const DbError& error) {
-  MsgBox(QString::fromLatin1(kDatabaseError) + QStringLiteral("\r\n") + error.Description(), vbCritical,
-         QStringLiteral("Database Error"));
+bool ShowDatabaseErrorFor(const QObject* owner) {
+  return FormMsgBox(owner, QString::fromLatin1(kDatabaseError), vbCritical, QStringLiteral("Database Error"))
+      .has_value();
 }
+
+bool ShowDatabaseErrorFor(const QObject* owner, const DbError& error) {
+  return FormMsgBox(owner, QString::fromLatin1(kDatabaseError) + QStringLiteral("\r\n") + error.Description(),
+                    vbCritical, QStringLiteral("Database Error"))
+      .has_value();
+}
+
+void ShowDatabaseError() { (void)ShowDatabaseErrorFor(nullptr); }
+
+void ShowDatabaseError(const DbError& error) { (void)ShowDatabaseErrorFor(nullptr, error); }
 
 void DatabaseErrorEnd() {
   ShowDatabaseError();

@@ -4,6 +4,7 @@
 
 #include "platform/ado.h"
 
+class QObject;
 class VbForm;
 
 // Connects to the program's database (ConnectDatabase); a file that is missing, not ours or not
@@ -20,6 +21,10 @@ void ShowDatabaseError();
 // The same with the database's own words on a second line, where they tell the clerk what to do
 // about a write refused (a full disk, a read-only file, a file removed or replaced).
 void ShowDatabaseError(const DbError& error);
+// Either, shown for `owner` (a form or a part it owns) as FormMsgBox shows a box: whether `owner`
+// outlived the box.
+[[nodiscard]] bool ShowDatabaseErrorFor(const QObject* owner);
+[[nodiscard]] bool ShowDatabaseErrorFor(const QObject* owner, const DbError& error);
 
 // Opens a recordset `form` reads at its load: `open` opens `rs` (Open or OpenKeyset, on gCon). When
 // it raises, or leaves `rs` closed, what a failed step of a load does (RunDatabaseStep): the

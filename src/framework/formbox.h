@@ -1,0 +1,38 @@
+#pragma once
+// What runs on a form's behalf while the program's events go on: a message box, and a look-up that
+// a focus change starts.
+//
+// A message box runs the program's events until the clerk answers it, and those may close the form
+// it was shown for (its close movie, a command of another window, a box of a test): whatever shows
+// a box for a form, or for a part the form owns (its patient chooser, its cancellation, a record
+// form's hooks), asks FormMsgBox, and touches nothing of the form after it unless the form outlived
+// the box.
+//
+//   if (!FormMsgBox(this, QStringLiteral("Please select the Bill Number"), vbCritical, kWarning)) return;
+//   number_.setFocus();
+//
+//   if (FormMsgBox(this, question, vbYesNo) != vbYes) return;  // No, or the form went under it
+//
+// A look-up a focus change starts (a box losing the focus looks up what it shows) runs once that
+// change has been delivered, never inside it: a box it shows would otherwise come up while Qt is
+// still handing the focus from one widget to another, and a form closed under that box would go
+// with the widgets Qt goes on handing it to.
+//
+//   RunAfterFocusChange(this, [this] { LookUp(); });
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "platform/msgbox.h"
+
+class QObject;
+
+// Shows the box (MsgBox) for `owner`, the form or a part it owns: the clerk's answer, or none when
+// `owner` was destroyed while the box was up (and then nothing of it may be touched).
+[[nodiscard]] std::optional<int> FormMsgBox(const QObject* owner, const QString& prompt, int style = vbOKOnly,
+                                            const QString& title = QString());
+
+// Runs `lookUp` once the focus change under way has been delivered (posted to the event loop), and
+// then only once no printed bill's save waits for a reader (RunWhenNoSaveWaits); never when
+// `context` is gone by then.
+void RunAfterFocusChange(QObject* context, std::function<void()> lookUp);
