@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/recordhotkeys.h"
 #include "framework/tooltip.h"
 #include "framework/trimpicture.h"
@@ -193,7 +194,9 @@ void RecordForm::navigate(ImageButton* clicked, void (Recordset::*move)()) {
 
 // ---- New, Modify, Delete, View All ----
 
-void RecordForm::Picture5_Click() {
+void RecordForm::Picture5_Click() { (void)NewRecord(); }
+
+bool RecordForm::NewRecord() {
   SetRecordButtonsMode(this, true);
   try {
     // A Modify refused earlier must not switch off the duplicate scan of this new row.
@@ -203,26 +206,20 @@ void RecordForm::Picture5_Click() {
     KeyInput()->setFocus();
     MainRecordset->AddNew();
   } catch (const DbError& e) {
-    MsgBox(e.Description());
+    return FormMsgBox(this, e.Description()).has_value();
   }
+  return true;
 }
 
-void RecordForm::Picture6_Click() {
+void RecordForm::Picture6_Click() { (void)ModifyRecord(); }
+
+bool RecordForm::ModifyRecord() {
   try {
-    if ((config_.keyBeforeTable ? Trim(KeyText()) : KeyText()).isEmpty()) {
-      Refuse(kSelectRecord);
-      return;
-    }
-    if (MainRecordset->RecordCount() == 0) {
-      Refuse(QStringLiteral("No Record Found you cannt Edit"));
-      return;
-    }
+    if ((config_.keyBeforeTable ? Trim(KeyText()) : KeyText()).isEmpty()) return Refuse(kSelectRecord);
+    if (MainRecordset->RecordCount() == 0) return Refuse(QStringLiteral("No Record Found you cannt Edit"));
     // A key typed over, or a look-up that found nothing: the save would write over a row the
     // user does not see.
-    if (!ShowsCurrentRow()) {
-      Refuse(kSelectRecord);
-      return;
-    }
+    if (!ShowsCurrentRow()) return Refuse(kSelectRecord);
     ModifyAccepted();
     // The row is known by its rowid from here on: its key may be corrected like any other box.
     modified_ = ModifiedRow{MainRecordset->CurrentRowId(), KeyText()};
@@ -233,8 +230,9 @@ void RecordForm::Picture6_Click() {
     Picture9.setPicture(QStringLiteral("save.gif"));
     Picture10.setPicture(QStringLiteral("cancel.gif"));
   } catch (const DbError& e) {
-    MsgBox(e.Description());
+    return FormMsgBox(this, e.Description()).has_value();
   }
+  return true;
 }
 
 void RecordForm::Picture7_Click() {
@@ -254,8 +252,9 @@ void RecordForm::Picture7_Click() {
       Refuse(kSelectRecord);
       return;
     }
-    if (MsgBox(QStringLiteral("Are you sure you want to delete this record?"), vbYesNo + vbQuestion,
-               QStringLiteral("Confirm Delete")) != vbYes)
+    // No, or the form was closed while the question was up: nothing is deleted.
+    if (FormMsgBox(this, QStringLiteral("Are you sure you want to delete this record?"), vbYesNo + vbQuestion,
+                   QStringLiteral("Confirm Delete")) != vbYes)
       return;
     MainRecordset->Delete();
     if (MainRecordset->RecordCount() != 0) {
@@ -275,25 +274,30 @@ void RecordForm::Picture8_Click() { ViewAllRecords(); }
 
 // ---- Save and Cancel ----
 
-void RecordForm::Picture9_Click() {
-  if (!MainRecordset || MainRecordset->State() != adStateOpen) return;
+void RecordForm::Picture9_Click() { (void)SaveRecord(); }
+
+bool RecordForm::SaveRecord() {
+  if (!MainRecordset || MainRecordset->State() != adStateOpen) return false;
   // A new record needs its pending row: without it the boxes would be written over the row
   // that happens to be current.
   if (!EditFlag && MainRecordset->EditMode() != adEditAdd) {
     Refuse(kSelectRecord);
-    return;
+    return false;
   }
   try {
-    if (RefuseSaveOfAnotherRow() || !ValidateSave() || !StoreRow()) return;
+    if (RefuseSaveOfAnotherRow() || !ValidateSave() || !StoreRow()) return false;
   } catch (const DbError& e) {
-    // Nothing was saved: the row stays pending and the form in edit mode.
+    // Nothing was saved: the row stays pending and the form in edit mode. Nothing of the form is
+    // touched after the message.
     MsgBox(e.Description());
-    return;
+    return false;
   }
   RecordSaved(EditFlag);
   endModify();
-  MsgBox(QStringLiteral("Record Saved Successfully"), vbExclamation, QStringLiteral("Update Info"));
+  if (!FormMsgBox(this, QStringLiteral("Record Saved Successfully"), vbExclamation, QStringLiteral("Update Info")))
+    return false;
   SetRecordButtonsMode(this, false);
+  return true;
 }
 
 void RecordForm::Picture10_Click() {
@@ -377,9 +381,10 @@ bool RecordForm::IsRowBeingModified(const Recordset& rows) const {
   return EditFlag && modified_ && modified_->rowid && rows.CurrentRowId() == modified_->rowid;
 }
 
-void RecordForm::Refuse(const QString& text, QWidget* focus) {
-  MsgBox(text, vbCritical, config_.refusalTitle);
+bool RecordForm::Refuse(const QString& text, QWidget* focus) {
+  if (!FormMsgBox(this, text, vbCritical, config_.refusalTitle)) return false;
   if (focus) focus->setFocus();
+  return true;
 }
 
 bool RecordForm::RefuseFirstBlank(std::initializer_list<RequiredText> fields) {

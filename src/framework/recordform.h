@@ -23,7 +23,15 @@
 // and, where the form differs, the hooks that default to the common way: StoreRow (how Save
 // stores the row its checks passed), KeyTakesTypingInModify (whether the key box may be
 // corrected during a Modify), ModifyAccepted, RecordSaved, RecordDeleted and ShowsCurrentRow.
-// A form whose own rules differ in one step overrides that button's click handler.
+// A form whose own rules differ in one step overrides that button's click handler; one that adds
+// a step after New, Modify or Save runs the shared step (NewRecord, ModifyRecord, SaveRecord)
+// and goes on only when it says the form is still there.
+//
+// Every box the protocol and the hooks show runs the program's events until it is answered, and
+// those may close the form (its close movie, a command of another window): each is shown with
+// FormMsgBox, or Refuse, and nothing of the form is touched after a box it did not outlive. A
+// hook that stops Save (ValidateSave, StoreRow returning false) tells the protocol nothing more:
+// Save touches nothing of the form after a refusal either.
 //
 // Modify and Delete act only on the row the boxes show: the current row of MainRecordset whose
 // key column, trimmed, equals the trimmed key input (ShowsCurrentRow). A key typed over in browse
@@ -170,6 +178,14 @@ protected:
   virtual void Picture9_Click();  // Save
   virtual void Picture10_Click(); // Cancel
 
+  // New, Modify and Save as the bar runs them, for a form's own click handler that adds a step
+  // after them. New and Modify: whether the form outlived them (a box they showed may have closed
+  // it, and then nothing of it may be touched). Save: whether it stored the row and the form
+  // outlived the message that says so; false also for a save refused.
+  [[nodiscard]] bool NewRecord();
+  [[nodiscard]] bool ModifyRecord();
+  [[nodiscard]] bool SaveRecord();
+
   // The form's hooks.
   virtual QWidget* KeyInput() = 0;    // a QLineEdit or an editable QComboBox
   virtual void ClearOwnState() {}      // at load and New (EditFlag is the protocol's)
@@ -224,15 +240,17 @@ protected:
   const std::optional<ModifiedRow>& RowBeingModified() const { return modified_; }
   // The key box is read-only for a Modify (KeyTakesTypingInModify false).
   bool KeyLocked() const;
-  // A refusal of the protocol: critical icon, the form's refusal title; then the box to mend.
-  void Refuse(const QString& text, QWidget* focus = nullptr);
+  // A refusal of the protocol: critical icon, the form's refusal title; then the box to mend,
+  // when the form outlived the message. Whether it did.
+  bool Refuse(const QString& text, QWidget* focus = nullptr);
   // Save's checks of the boxes that must not be blank (VB's Trim: blanks only), in their order.
   struct RequiredText {
     QString text;
     const char* message;
     QWidget* focus;
   };
-  // Refuses the first blank one and gives its box the focus; false when all are filled.
+  // Refuses the first blank one and gives its box the focus (when the form outlived the refusal);
+  // false when all are filled.
   bool RefuseFirstBlank(std::initializer_list<RequiredText> fields);
 
   // Places the bar: the four navigation buttons from (left, top), then New, Modify, Delete and

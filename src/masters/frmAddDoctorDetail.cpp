@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "data/doctors.h"
+#include "framework/formbox.h"
 #include "framework/keyfilters.h"
 #include "framework/listform.h"
 #include "framework/tooltip.h"
@@ -211,9 +212,7 @@ bool frmAddDoctorDetail::ValidateSave() {
     return false;
   }
   if (DuplicateKeyFound()) {
-    MsgBox(QStringLiteral("Please Select the Another Doctor Id\r\nThis Doctor ID Already Assigned"), vbCritical,
-           kWarning);
-    txtDoctorID.setFocus();
+    Refuse(QStringLiteral("Please Select the Another Doctor Id\r\nThis Doctor ID Already Assigned"), &txtDoctorID);
     return false;
   }
   return true;
@@ -266,7 +265,7 @@ void frmAddDoctorDetail::Command1_Click() { frmAvailableDays::LookUp(this); }
 void frmAddDoctorDetail::DTPicker1_Change() {
   const QDate today = Today();
   if (DTPicker1.date() > today) {
-    MsgBox(QStringLiteral("Sorry ! Sir,you have not born yet. "));
+    if (!FormMsgBox(this, QStringLiteral("Sorry ! Sir,you have not born yet. "))) return;
     const QSignalBlocker block(&DTPicker1);
     DTPicker1.setDate(today);
   }

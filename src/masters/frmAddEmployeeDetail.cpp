@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "data/employees.h"
+#include "framework/formbox.h"
 #include "framework/keyfilters.h"
 #include "framework/listform.h"
 #include "framework/tooltip.h"
@@ -151,13 +152,14 @@ void frmAddEmployeeDetail::setPicker(const QDate& date) {
   DTPicker1.setDate(date);
 }
 
-void frmAddEmployeeDetail::DTPicker1_Change() {
+bool frmAddEmployeeDetail::DTPicker1_Change() {
   const QDate today = Today();
   if (today < DTPicker1.date()) {
-    MsgBox(QStringLiteral("Sorry ! Sir,you have not born yet. "));
+    if (!FormMsgBox(this, QStringLiteral("Sorry ! Sir,you have not born yet. "))) return false;
     setPicker(today);
   }
   showAge(ageText(today, DTPicker1.date()));
+  return true;
 }
 
 void frmAddEmployeeDetail::showAge(const QString& age) {
@@ -203,7 +205,9 @@ void frmAddEmployeeDetail::ClearInputs() {
 }
 
 bool frmAddEmployeeDetail::askNotAvailable(QLineEdit& box, const QString& question) {
-  if (MsgBox(question, vbYesNo + vbCritical, kWarning) == vbYes) {
+  const std::optional<int> answer = FormMsgBox(this, question, vbYesNo + vbCritical, kWarning);
+  if (!answer) return false;  // the form is gone, and the box with it
+  if (*answer == vbYes) {
     box.setFocus();
     return false;
   }
@@ -222,7 +226,7 @@ bool frmAddEmployeeDetail::ValidateSave() {
                         {cmbSex.currentText(), "Please Select the Sex", &cmbSex},
                         {txtAddress.toPlainText(), "Please Fill the Address", &txtAddress}}))
     return false;
-  DTPicker1_Change();
+  if (!DTPicker1_Change()) return false;
   if (DTPicker1.date() == Today()) {
     Refuse(QStringLiteral("Please Select the Correct Date"), &DTPicker1);
     return false;

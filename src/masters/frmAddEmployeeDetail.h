@@ -58,8 +58,9 @@ public:
   QLabel Label15{this};  // "Employee Type"
   QLabel Label12{this};  // "Qualification"
 
-  // A change of the birth date: the age sentence, after refusing a date after today.
-  void DTPicker1_Change();
+  // A change of the birth date: the age sentence, after refusing a date after today. False when
+  // the form was closed while that refusal was up.
+  bool DTPicker1_Change();
   void ShockwaveFlash2_FSCommand(const QString& command, const QString& args);
 
 protected:
@@ -77,6 +78,7 @@ protected:
 private:
   void setPicker(const QDate& date);  // from code: no age computation
   void showAge(const QString& age);
-  // The question of an empty phone or e-mail box: false when the user has one (focus, stop).
+  // The question of an empty phone or e-mail box: false when the user has one (focus, stop), or
+  // when the form was closed while the question was up.
   bool askNotAvailable(QLineEdit& box, const QString& question);
 };

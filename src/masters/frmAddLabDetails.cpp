@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 
 #include "data/pricelists.h"
+#include "framework/formbox.h"
 #include "framework/keyfilters.h"
 #include "framework/listform.h"
 #include "framework/twips.h"
@@ -48,10 +49,14 @@ frmAddLabDetails::~frmAddLabDetails() {
 }
 
 bool frmAddLabDetails::eventFilter(QObject* watched, QEvent* event) {
-  // Leaving the box (not for its own drop-down list) looks the typed description up.
+  // Leaving the box (not for its own drop-down list) looks the typed description up, once the
+  // focus has arrived where it went.
   if (event->type() == QEvent::FocusOut && (watched == &cmbPatientID || watched == cmbPatientID.lineEdit())) {
     auto* focus = static_cast<QFocusEvent*>(event);
-    if (focus->reason() != Qt::PopupFocusReason && IsLoaded()) cmbPatientID_Click();
+    if (focus->reason() != Qt::PopupFocusReason && IsLoaded())
+      RunAfterFocusChange(this, [this] {
+        if (IsLoaded()) cmbPatientID_Click();
+      });
   }
   return RecordForm::eventFilter(watched, event);
 }
@@ -124,7 +129,7 @@ void frmAddLabDetails::cmbPatientID_Click() {
     // A description that is in no row: the typed text stays, and no row is current, so that
     // Modify and Delete find nothing to act on rather than the row shown before.
   } catch (const DbError& e) {
-    MsgBox(e.Description());
+    if (!FormMsgBox(this, e.Description())) return;  // the form went while the message was up
   }
   lookingUp_ = false;
 }
@@ -135,15 +140,12 @@ void frmAddLabDetails::cmbPatientID_KeyPress(int& KeyAscii) {
 
 void frmAddLabDetails::Picture6_Click() {
   BusyFlag = true;
-  RecordForm::Picture6_Click();
+  if (!ModifyRecord()) return;
   // A refused Modify stays in browse mode, where choosing must go on loading rows.
   if (!Picture6.isHidden()) BusyFlag = false;
 }
 
-void frmAddLabDetails::Picture7_Click() {
-  const long before = MainRecordset ? MainRecordset->RecordCount() : 0;
-  RecordForm::Picture7_Click();
-  if (!MainRecordset || MainRecordset->RecordCount() >= before) return;
+void frmAddLabDetails::RecordDeleted() {
   try {
     if (MainRecordset->RecordCount() != 0) {
       reloadList();
@@ -162,9 +164,9 @@ bool frmAddLabDetails::ValidateSave() {
     return false;
   }
   if (DuplicateKeyFound()) {
-    MsgBox(QStringLiteral("Please Select the Another Name\r\nThis Name Already Available"), vbCritical,
-           QStringLiteral("Warning"));
-    cmbPatientID.setFocus();
+    if (FormMsgBox(this, QStringLiteral("Please Select the Another Name\r\nThis Name Already Available"), vbCritical,
+                   QStringLiteral("Warning")))
+      cmbPatientID.setFocus();
     return false;
   }
   if (Trim(txtPassword.text()).isEmpty()) {
@@ -179,8 +181,7 @@ void frmAddLabDetails::WriteColumns() {
 }
 
 void frmAddLabDetails::Picture9_Click() {
-  RecordForm::Picture9_Click();
-  if (!Picture9.isHidden()) return;  // refused: still editing
+  if (!SaveRecord()) return;  // refused, still editing, or the form went under a box
   BusyFlag = false;
   try {
     reloadList();

@@ -37,8 +37,8 @@ protected:
   void WriteColumns() override;
   void ViewAllRecords() override;
 
+  void RecordDeleted() override;    // the list read again
   void Picture6_Click() override;   // Modify
-  void Picture7_Click() override;   // Delete
   void Picture9_Click() override;   // Save
   void Picture10_Click() override;  // Cancel
 

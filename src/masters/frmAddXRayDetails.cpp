@@ -1,6 +1,7 @@
 #include "masters/frmAddXRayDetails.h"
 
 #include "data/pricelists.h"
+#include "framework/formbox.h"
 #include "framework/keyfilters.h"
 #include "framework/twips.h"
 #include "masters/pricelistlayout.h"
@@ -54,9 +55,9 @@ bool frmAddXRayDetails::ValidateSave() {
   };
   if (Trim(txtUserName.text()).isEmpty()) return refuse("Please Fill the Description", &txtUserName);
   if (DuplicateKeyFound()) {
-    MsgBox(QStringLiteral("Please Select the Another Name\r\nThis Name Already Available"), vbCritical,
-           QStringLiteral("Warning"));
-    txtUserName.setFocus();
+    if (FormMsgBox(this, QStringLiteral("Please Select the Another Name\r\nThis Name Already Available"), vbCritical,
+                   QStringLiteral("Warning")))
+      txtUserName.setFocus();
     return false;
   }
   if (Trim(txtPassword.text()).isEmpty()) return refuse("Please Fill the Adult Amount", &txtPassword);

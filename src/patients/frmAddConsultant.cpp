@@ -9,6 +9,7 @@
 #include "data/fees.h"
 #include "data/patients.h"
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/keyfilters.h"
 #include "framework/keylist.h"
 #include "framework/listform.h"
@@ -103,11 +104,12 @@ frmAddConsultant::~frmAddConsultant() {
 }
 
 bool frmAddConsultant::eventFilter(QObject* watched, QEvent* event) {
-  // The focus may leave for the note of a printed bill's save that waits for a reader: the look-up
-  // reads the database, which takes no read until that save is over.
+  // The look-up runs once the focus has arrived where it went (a message it shows must not come
+  // up while the focus is being handed over), and not while a printed bill's save waits for a
+  // reader: it reads the database, which takes no read until that save is over.
   if (watched == &cmbPatientID && event->type() == QEvent::FocusOut &&
       static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-    RunWhenNoSaveWaits(this, [this] { cmbPatientID_LookUp(); });
+    RunAfterFocusChange(this, [this] { cmbPatientID_LookUp(); });
   return RecordForm::eventFilter(watched, event);
 }
 
@@ -231,7 +233,7 @@ void frmAddConsultant::cmbPatientID_LookUp() {
     MainRecordset->MoveTo(first.value_or(was));  // none: the fee shown before stays current
     if (first) display();
   } catch (const DbError& e) {
-    MsgBox(e.Description());
+    if (!FormMsgBox(this, e.Description())) return;  // the form went while the message was up
   }
   lookingUp_ = false;
 }
@@ -249,8 +251,7 @@ void frmAddConsultant::ViewAllRecords() { LookUp<frmViewAllLab>(this); }
 // ---- Save ----
 
 void frmAddConsultant::refuse(const QString& text, QWidget* focus, const QString& title) {
-  MsgBox(text, vbCritical, title);
-  focus->setFocus();
+  if (FormMsgBox(this, text, vbCritical, title)) focus->setFocus();
 }
 
 bool frmAddConsultant::duplicatePairFound() {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <utility>
 
+#include "framework/formbox.h"
 #include "framework/keyfilters.h"
 #include "framework/keylist.h"
 #include "framework/listform.h"
@@ -149,10 +150,11 @@ bool PatientRecordForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &cmbPatientID && KeyLocked() &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
     return true;
-  // The focus may leave for the note of a printed bill's save that waits for a reader: the row
-  // looked up may have to be read, which the database refuses until that save is over.
+  // The look-up runs once the focus has arrived where it went (a message it shows must not come
+  // up while the focus is being handed over), and not while a printed bill's save waits for a
+  // reader: the row looked up may have to be read, which the database refuses until then.
   if (watched == &cmbPatientID && event->type() == QEvent::FocusOut)
-    RunWhenNoSaveWaits(this, [this] { cmbPatientID_LookUp(); });
+    RunAfterFocusChange(this, [this] { cmbPatientID_LookUp(); });
   if (watched == &txtEmailId && event->type() == QEvent::MouseButtonRelease) txtEmailId_Click();
   return RecordForm::eventFilter(watched, event);
 }
@@ -263,14 +265,14 @@ void PatientRecordForm::cmbPatientID_LookUp() {
       display();
     }
   } catch (const DbError& e) {
-    MsgBox(e.Description());
+    if (!FormMsgBox(this, e.Description())) return;  // the form went while the message was up
   }
   lookingUp_ = false;
 }
 
 void PatientRecordForm::DTPicker1_Change() {
   if (DTPicker1.date() <= Today()) return;
-  MsgBox(QStringLiteral("Sorry ! Sir,you have not born yet. "));
+  if (!FormMsgBox(this, QStringLiteral("Sorry ! Sir,you have not born yet. "))) return;
   DTPicker1.setDate(Today());
 }
 
@@ -279,7 +281,7 @@ void PatientRecordForm::txtEmailId_Click() { txtEmailId.setCursorPosition(int(tx
 // ---- New, Modify, Delete ----
 
 void PatientRecordForm::Picture5_Click() {
-  RecordForm::Picture5_Click();
+  if (!NewRecord()) return;
   // The box shows no other row while the new one is open.
   if (MainRecordset && MainRecordset->State() == adStateOpen && MainRecordset->EditMode() == adEditAdd)
     BusyFlag = true;
@@ -381,8 +383,7 @@ void PatientRecordForm::RecordSaved(bool modified) {
 }
 
 void PatientRecordForm::Picture9_Click() {
-  RecordForm::Picture9_Click();
-  if (!Picture9.isHidden()) return;  // refused: still editing
+  if (!SaveRecord()) return;  // refused, still editing, or the form went under a box
   try {
     refillIdList();
     setComboText(cmbPatientID, MainRecordset->Fields(patientcols::EmployeeID).toText());

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "data/users.h"
+#include "framework/formbox.h"
 #include "framework/keyfilters.h"
 #include "framework/listform.h"
 #include "framework/twips.h"
@@ -135,23 +136,22 @@ void frmAddNewUser::display() {
 }
 
 bool frmAddNewUser::ValidateSave() {
-  auto refuse = [](const char* text, QLineEdit* focus) {
-    MsgBox(QLatin1String(text), vbCritical);
-    if (focus) focus->setFocus();
+  auto refuse = [this](const char* text, QLineEdit* focus) {
+    Refuse(QLatin1String(text), focus);
     return false;
   };
   if (Trim(txtUserName.text()).isEmpty()) return refuse("Please Fill the UserName", &txtUserName);
   if (DuplicateKeyFound()) {
-    MsgBox(QStringLiteral("Please Select the Another User Name\r\nThis User Name Already Assigned"), vbCritical,
-           QStringLiteral("Warning"));
-    txtUserName.setFocus();
+    if (FormMsgBox(this, QStringLiteral("Please Select the Another User Name\r\nThis User Name Already Assigned"),
+                   vbCritical, QStringLiteral("Warning")))
+      txtUserName.setFocus();
     return false;
   }
   if (Trim(txtPassword.text()).isEmpty()) return refuse("Please Fill the Password", &txtPassword);
   if (Trim(txtConfirmPassword.text()).isEmpty())
     return refuse("Please Fill the ConfirmPassword", &txtConfirmPassword);
   if (Trim(txtPassword.text()) != Trim(txtConfirmPassword.text())) {
-    MsgBox(QStringLiteral("Password Doesnt Match Please Fill It"), vbCritical);
+    if (!Refuse(QStringLiteral("Password Doesnt Match Please Fill It"))) return false;
     txtPassword.clear();
     txtConfirmPassword.clear();
     txtPassword.setFocus();

@@ -308,6 +308,7 @@ TEST_F(ConsultantTest, APairMatchesTrimmedWithCaseCountingWhateverTheCellsHold) 
     form->cmbPatientID.setFocus();
     form->cmbPatientID.setEditText(c.doctor);
     form->txtPassword.setFocus();  // the doctor box loses the focus: the look-up
+    QCoreApplication::processEvents();  // which runs once the focus has arrived
     EXPECT_EQ(form->txtPassword.text(), c.found ? c.found : "50");
     if (c.found) {
       EXPECT_EQ(form->Combo1.itemText(form->Combo1.currentIndex()), form->Combo1.currentText());
