@@ -6,6 +6,7 @@
 #include <utility>
 #include <stdexcept>
 
+#include "framework/formbox.h"
 #include "framework/formdesign.h"
 #include "framework/keyfilters.h"
 #include "framework/keylist.h"
@@ -218,19 +219,21 @@ void DetailCard::Picture1_Click() {
     SetWidthTwips(&MSFlexGrid1, kLoadGridWidth);
     writeCells();
   }
+  // Each message may outlast the card (closed from another window meanwhile): the grid is laid
+  // out again only on a card still there.
   if (cmbDrName.currentText() == QString()) {
-    MsgBox(config_.emptySelectionMessage);
+    if (!FormMsgBox(this, config_.emptySelectionMessage)) return;
     cmbDrName.setFocus(Qt::OtherFocusReason);
   } else {
     try {
       if (Recordset* rs = rowOf(chosenEntry())) {
         MSFlexGrid1.SetColAlignment(1, 7);
         for (int r = 0; r < int(config_.rows.size()); ++r) values_[r] = rs->Fields(config_.rows[r].source).toText();
-      } else {
-        MsgBox(config_.notFoundMessage, vbCritical, QStringLiteral("Warning"));
+      } else if (!FormMsgBox(this, config_.notFoundMessage, vbCritical, QStringLiteral("Warning"))) {
+        return;
       }
     } catch (const DbError& e) {
-      MsgBox(e.Description());
+      if (!FormMsgBox(this, e.Description())) return;
     }
     MSFlexGrid1.SetRow(0);
     MSFlexGrid1.SetCol(0);

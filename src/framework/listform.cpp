@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <numeric>
 
+#include "framework/formbox.h"
 #include "framework/formdesign.h"
 #include "framework/twips.h"
 #include "globals.h"
@@ -196,9 +197,10 @@ void ListLookUp(ListForm* loaded, ListForm* (*load)(), VbForm* Caller) {
       loaded->callerForm_ = Caller;
     else
       ListForm::SetPendingCaller(Caller);
-  } else {
-    MsgBox(loaded->Config().caption + QStringLiteral(" already in use.") + QStringLiteral("\r\n") +
-           QStringLiteral("Please complete prvious request."));
+  } else if (!FormMsgBox(loaded,
+                         loaded->Config().caption + QStringLiteral(" already in use.") + QStringLiteral("\r\n") +
+                             QStringLiteral("Please complete prvious request."))) {
+    return;  // the list was closed while the message was up: nothing is left to bring forward
   }
   ListForm* list = loaded ? loaded : load();
   ListForm::SetPendingCaller(nullptr);

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "framework/formbox.h"
 #include "framework/formdesign.h"
 #include "framework/trimpicture.h"
 #include "framework/twips.h"
@@ -63,8 +64,8 @@ void frmAvailableDays::LookUp(VbForm* Caller) {
       loaded->callerForm_ = Caller;
     else
       gPendingCaller = Caller;
-  } else {
-    MsgBox(QStringLiteral("Days already in use.\r\nPlease complete prvious request."));
+  } else if (!FormMsgBox(loaded, QStringLiteral("Days already in use.\r\nPlease complete prvious request."))) {
+    return;  // the picker was closed while the message was up: nothing is left to bring forward
   }
   frmAvailableDays* picker = loaded ? loaded : LoadForm<frmAvailableDays>();
   gPendingCaller = nullptr;

@@ -5,6 +5,7 @@
 
 #include "data/patients.h"
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/keyfilters.h"
 #include "framework/twips.h"
 #include "globals.h"
@@ -137,14 +138,15 @@ void frmDischarge::cmbPatientName_Click() {
 
 void frmDischarge::DTPicker1_Change() {
   if (DTPicker1.date() <= Today()) return;
-  MsgBox(QStringLiteral("Please Select date Less than Equal To Current Date\r\nYou cannt Bill for Future Date"),
-         vbCritical, kWarning);
+  if (!FormMsgBox(this,
+                  QStringLiteral("Please Select date Less than Equal To Current Date\r\nYou cannt Bill for Future Date"),
+                  vbCritical, kWarning))
+    return;  // the picker went with the form
   DTPicker1.setDate(Today());
 }
 
 void frmDischarge::refuse(const QString& text, QWidget* focus) {
-  MsgBox(text, vbCritical, kWarning);
-  focus->setFocus();
+  if (FormMsgBox(this, text, vbCritical, kWarning)) focus->setFocus();
 }
 
 void frmDischarge::Picture1_Click() {
@@ -181,7 +183,8 @@ void frmDischarge::Picture1_Click() {
     MsgBox(e.Description());
     return;
   }
-  MsgBox(QStringLiteral("Record Saved Successfully"));
+  // Closed already while the message was up: nothing more to close.
+  if (!FormMsgBox(this, QStringLiteral("Record Saved Successfully"))) return;
   CloseForm();
 }
 

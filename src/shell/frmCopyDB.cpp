@@ -5,6 +5,7 @@
 
 #include "data/settings.h"
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/twips.h"
 #include "globals.h"
 #include "platform/msgbox.h"
@@ -99,8 +100,9 @@ void frmCopyDB::dirList_Change() {
 }
 
 void frmCopyDB::Picture1_Click() {
-  if (MsgBox(QStringLiteral("Do you really want to take Back-up On this Folder"), vbYesNo,
-             QStringLiteral("Back-up")) != vbYes)
+  // No, or the form was closed while the question was up (the folder it names went with it).
+  if (FormMsgBox(this, QStringLiteral("Do you really want to take Back-up On this Folder"), vbYesNo,
+                 QStringLiteral("Back-up")) != vbYes)
     return;
   const QString folder = lblFilesCount.text();
   if (Trim(folder).isEmpty() || !BackUpDatabase(gCon.get(), BackupTarget(folder))) {

@@ -8,6 +8,7 @@
 #include "data/users.h"
 #include "data/vbdes.h"
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/formdesign.h"
 #include "framework/mainmenus.h"
 #include "framework/twips.h"
@@ -133,10 +134,13 @@ void frmLogin::Picture1_Click() {
   }
 
   if (rsUser_->RecordCount() == 0) {
-    MsgBox(QStringLiteral("No User Found"), vbCritical, QStringLiteral("Warning"));
+    // Without an account nobody can log in: the program ends, also when the login was closed
+    // while the message was up; only a login still there is hidden first.
+    const bool loginStays = FormMsgBox(this, QStringLiteral("No User Found"), vbCritical, QStringLiteral("Warning"))
+                                .has_value();
     RestoreTaskBar();
     RestoreResolution();
-    Hide();
+    if (loginStays) Hide();
     End();
     return;
   }
@@ -156,7 +160,8 @@ void frmLogin::Picture1_Click() {
     rsUser_->MoveNext();
   }
 
-  MsgBox(QStringLiteral("User Name Or Password Wrong "), vbCritical, QStringLiteral("Wrong Info"));
+  if (!FormMsgBox(this, QStringLiteral("User Name Or Password Wrong "), vbCritical, QStringLiteral("Wrong Info")))
+    return;
   txtUserName.clear();
   txtPassword.clear();
   txtUserName.setFocus();

@@ -4,6 +4,7 @@
 
 #include "data/users.h"
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/twips.h"
 #include "globals.h"
 #include "platform/ado.h"
@@ -62,18 +63,20 @@ void frmSettingsChangePwd::LoadMenuForm() {
 
 void frmSettingsChangePwd::Picture1_Click() {
   const QString title = QStringLiteral("Warning");
+  // Each refusal may outlast the form (closed from another window meanwhile): its boxes are
+  // touched only on a form still there.
   if (Trim(txtPassword.text()).isEmpty()) {
-    MsgBox(QStringLiteral("Please Mentioned New Password"), vbCritical, title);
-    txtPassword.setFocus(Qt::OtherFocusReason);
+    if (FormMsgBox(this, QStringLiteral("Please Mentioned New Password"), vbCritical, title))
+      txtPassword.setFocus(Qt::OtherFocusReason);
     return;
   }
   if (Trim(txtConfirmPassword.text()).isEmpty()) {
-    MsgBox(QStringLiteral("Please Mentioned Confirm New Password"), vbCritical, title);
-    txtConfirmPassword.setFocus(Qt::OtherFocusReason);
+    if (FormMsgBox(this, QStringLiteral("Please Mentioned Confirm New Password"), vbCritical, title))
+      txtConfirmPassword.setFocus(Qt::OtherFocusReason);
     return;
   }
   if (Trim(txtPassword.text()) != Trim(txtConfirmPassword.text())) {
-    MsgBox(QStringLiteral("Password Doesnt match! Please Type Correctly"), vbCritical, title);
+    if (!FormMsgBox(this, QStringLiteral("Password Doesnt match! Please Type Correctly"), vbCritical, title)) return;
     txtPassword.clear();
     txtConfirmPassword.clear();
     txtPassword.setFocus(Qt::OtherFocusReason);
