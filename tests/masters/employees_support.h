@@ -12,6 +12,23 @@
 #include "support/record_bar.h"
 #include "support/input.h"
 
+// Every input of the form filled as a complete employee under `id`, born 25 November 1980, as
+// the clerk types them and picks the date.
+inline void FillEmployee(frmAddEmployeeDetail& form, const QString& id) {
+  TypeOver(form.txtEmployeeID, id);
+  TypeOver(form.txtFirstName, "Asha");
+  TypeOver(form.txtLastName, "R");
+  TypeOver(form.cmbSex, "Fe");
+  TypeOver(form.txtMobilePhone, "9000");
+  TypeOver(form.txtHomePhone, "4000");
+  form.DTPicker1.setDate(QDate(1980, 11, 25));
+  TypeOver(form.txtPagerNumber, "77");
+  TypeOver(form.txtAddress, "3 Hill Street");
+  TypeOver(form.txtEmailId, "asha@example.org");
+  TypeOver(form.txtEmployeeType, "Nurse");
+  TypeOver(form.txtQualification, "B.Sc");
+}
+
 class EmployeesTest : public HalvionTest {
 protected:
   void SetUp() override {
@@ -44,20 +61,7 @@ protected:
   void pick(const QDate& date) { form->DTPicker1.setDate(date); }
 
   // Every input filled as a complete employee, born 25 November 1980.
-  void fillAll(const QString& id = QStringLiteral("101")) {
-    TypeOver(form->txtEmployeeID, id);
-    TypeOver(form->txtFirstName, "Asha");
-    TypeOver(form->txtLastName, "R");
-    TypeOver(form->cmbSex, "Fe");
-    TypeOver(form->txtMobilePhone, "9000");
-    TypeOver(form->txtHomePhone, "4000");
-    pick(QDate(1980, 11, 25));
-    TypeOver(form->txtPagerNumber, "77");
-    TypeOver(form->txtAddress, "3 Hill Street");
-    TypeOver(form->txtEmailId, "asha@example.org");
-    TypeOver(form->txtEmployeeType, "Nurse");
-    TypeOver(form->txtQualification, "B.Sc");
-  }
+  void fillAll(const QString& id = QStringLiteral("101")) { FillEmployee(*form, id); }
 
   std::string mode() const { return RecordBarMode(form); }
   QString focused() const {
