@@ -1,5 +1,5 @@
-// Every box of a bill form's Add and Print, for the four kinds, as the program shows it: a real
-// modal box with its own event loop. Whatever that loop runs may close the form (the clerk closes
+// Every box of a bill form's Add and Print, for the four kinds (and the in-patient bill's reprint
+// copy), as the program shows it: a real modal box with its own event loop. Whatever that loop runs may close the form (the clerk closes
 // it from another window); the click must then end with the box: no crash, no further box, no
 // focus given, nothing printed or stored that the box came before.
 #include <QApplication>
@@ -28,6 +28,7 @@ struct BillOnScreen {
   ImageButton* print = nullptr;
   QComboBox* patient = nullptr;
   QLineEdit* advance = nullptr;   // the in-patient bill's advance box
+  bool deductsAdvance = false;    // the bill filled deducts the advance the patient holds
   QLineEdit* discount = nullptr;  // the test bills' discount box
   std::function<void()> fill;     // the patient chosen and the bill's rows added
   std::function<bool()> loaded;
@@ -38,9 +39,10 @@ BillOnScreen shown(std::function<void(F*)> fill) {
   F* f = ShowForm<F>();
   if (!f) return {};
   QApplication::setActiveWindow(f->FormWindow());
-  BillOnScreen s{f, &f->Picture1, &f->Picture2, &f->cmbPatientName, nullptr, nullptr, [f, fill] { fill(f); },
+  BillOnScreen s{f, &f->Picture1, &f->Picture2, &f->cmbPatientName, nullptr, false, nullptr, [f, fill] { fill(f); },
                  [] { return LoadedForm<F>() != nullptr; }};
-  if constexpr (std::is_same_v<F, frmInBill>) s.advance = &f->txtAdvance;
+  if constexpr (std::is_base_of_v<frmInBill, F>) s.advance = &f->txtAdvance;
+  s.deductsAdvance = std::is_same_v<F, frmInBill>;
   if constexpr (std::is_base_of_v<TestBillForm, F>) s.discount = &f->txtDiscount;
   return s;
 }
@@ -82,6 +84,18 @@ const Kind kKinds[] = {
        return shown<frmInBill>([](frmInBill* f) {
          TypeKeys(f->cmbPatientName, "IP11\r");
          TypeKeys(f->Text1[0], "1000");
+         Click(f->Picture1);
+       });
+     },
+     false, "Please Select the Patient Name First"},
+    // The same form with the other line alone: a bill of it deducts nothing.
+    {"in-patient reprint copy", BillKind::InPatient,
+     [] {
+       return shown<frmReprintInBill>([](frmReprintInBill* f) {
+         TypeKeys(f->cmbPatientName, "IP11\r");
+         TypeKeys(f->Text2, "Oxygen");
+         TypeKeys(f->Text1[9], "75");
+         f->CheckBox2.setChecked(true);
          Click(f->Picture1);
        });
      },
@@ -152,6 +166,24 @@ TEST_F(PrintBoxTest, AFormClosedWhileABoxOfAddOrPrintIsUpIsLeftAloneAfterIt) {
          return QString::fromLatin1(k.noRowAdded);
        },
        true, 0, false, nullptr},
+      {"Add with a patient typed and not chosen", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
+         s.fill();
+         PressKey(*s.patient, Qt::Key_Backspace);
+         return QStringLiteral("Please Select the Patient Name First");
+       },
+       true, 0, false, nullptr},
+      {"Add with an advance that is no amount", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
+         if (!s.advance) return std::nullopt;
+         s.fill();
+         TypeOver(*s.advance, "0");
+         return QStringLiteral("Please Enter the Correct Advance Amount");
+       },
+       true, 0, false, nullptr},
+      {"Add to a bill printed already", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
+         printed(s);
+         return QStringLiteral("You cannt Change the Bill Already Printed ! Cancel ");
+       },
+       true, 0, true, nullptr},
       {"the printer set-up", [&](const Kind& k, const BillOnScreen& s) -> std::optional<QString> {
          s.fill();
          printer().FailAt(1, "Printer out of paper");
@@ -188,7 +220,7 @@ TEST_F(PrintBoxTest, AFormClosedWhileABoxOfAddOrPrintIsUpIsLeftAloneAfterIt) {
        },
        false, 0, false, nullptr},
       {"the advance deducted changed meanwhile", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
-         if (!s.advance) return std::nullopt;
+         if (!s.deductsAdvance) return std::nullopt;
          s.fill();
          exec("UPDATE SettingsInPatient SET Advance = 400");
          yes();
