@@ -296,6 +296,7 @@ struct ChooserForm {
   const char* table;
   std::function<VbForm*()> open;
   std::function<QComboBox*(VbForm*)> patient;
+  std::function<QComboBox*(VbForm*)> doctor;
   std::function<ImageButton*(VbForm*)> add;
   std::function<bool()> loaded;
 };
@@ -307,6 +308,7 @@ ChooserForm chooserForm(const char* name, const char* id, const char* table) {
           table,
           [] { return static_cast<VbForm*>(ShowForm<F>()); },
           [](VbForm* f) { return &static_cast<F*>(f)->cmbPatientName; },
+          [](VbForm* f) { return &static_cast<F*>(f)->cmbDrName; },
           [](VbForm* f) { return &static_cast<F*>(f)->Picture1; },
           [] { return LoadedForm<F>() != nullptr; }};
 }
@@ -360,16 +362,22 @@ TEST_F(ChooserBoxTest, AFormClosedWhileItsPatientLookUpsDatabaseErrorIsUpIsLeftA
   };
   const struct {
     const char* name;
-    std::function<void(QComboBox* patient, ImageButton* add)> confirm;
+    std::function<void(const ChooserForm& b, VbForm* form)> confirm;
   } gestures[] = {
-      {"Enter", [](QComboBox* patient, ImageButton*) { PressKey(patient, Qt::Key_Return); }},
-      {"Tab", [](QComboBox* patient, ImageButton*) { PressKey(patient, Qt::Key_Tab); }},
-      {"going to another window", [](QComboBox*, ImageButton*) { goToAnotherWindow(); }},
+      {"Enter", [](const ChooserForm& b, VbForm* f) { PressKey(b.patient(f), Qt::Key_Return); }},
+      {"Tab", [](const ChooserForm& b, VbForm* f) { PressKey(b.patient(f), Qt::Key_Tab); }},
+      {"going to another window", [](const ChooserForm&, VbForm*) { goToAnotherWindow(); }},
+      // The keyboard moved on to the doctor box, and a key typed there before the program's events
+      // came round.
+      {"a key typed in the doctor box", [](const ChooserForm& b, VbForm* f) { PressKey(b.doctor(f), Qt::Key_D); }},
       // Left of the box, where its caption stands: a click there takes no focus.
       {"a click beside the box",
-       [](QComboBox* patient, ImageButton*) { clickAt(patient->mapToGlobal(QPoint(-20, patient->height() / 2))); }},
+       [](const ChooserForm& b, VbForm* f) {
+         QComboBox* patient = b.patient(f);
+         clickAt(patient->mapToGlobal(QPoint(-20, patient->height() / 2)));
+       }},
       // Add takes the focus from the box as its button goes down.
-      {"a click on Add", [](QComboBox*, ImageButton* add) { clickAt(AimAt(add)); }},
+      {"a click on Add", [](const ChooserForm& b, VbForm* f) { clickAt(AimAt(b.add(f))); }},
   };
   for (const ChooserForm& b : forms) {
     for (const auto& g : gestures) {
@@ -385,7 +393,7 @@ TEST_F(ChooserBoxTest, AFormClosedWhileItsPatientLookUpsDatabaseErrorIsUpIsLeftA
         LockHolder lock(dbPath(), true);
         ASSERT_TRUE(lock.held());
         closing_.arm(form, kDatabaseError);
-        g.confirm(patient, b.add(form));
+        g.confirm(b, form);
         closing_.disarm();
       }
       EXPECT_EQ(boxes().pending(), 0);

@@ -167,6 +167,13 @@ void PatientChooser::forget() {
 }
 
 bool PatientChooser::eventFilter(QObject* watched, QEvent* event) {
+  // The look-up the focus leaving the box started runs before the next key or click goes on (the
+  // click on Add that took the focus, the keys typed in the box it went to): what they do may
+  // depend on the patient chosen, and the program's events need not have run in between.
+  if (lookUpPending_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+    // Gone with its form under the box of a failed look-up, the key or the click goes no further.
+    if (!runPendingLookUp()) return true;
+  }
   if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && watched != listArea_) {
     // Gone with its form under the box of a failed look-up, the widget pressed goes no further.
     if (!confirmOnClickOutside(static_cast<QWidget*>(watched))) return true;
@@ -200,42 +207,43 @@ bool PatientChooser::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (reason != Qt::PopupFocusReason) focusLeftTo_.clear();  // the user came back to the box
-    pressTookFocus_ = false;
+    lookUpPending_ = false;  // still choosing
     qApp->installEventFilter(this);
   }
   if (watched == combo_ && event->type() == QEvent::FocusOut) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::PopupFocusReason) return QObject::eventFilter(watched, event);
     picking_ = false;
-    // A press gives the focus to what it is on before it is delivered: the press that took the
-    // focus from the box passes here next, and confirms as a click beside the box does.
-    pressTookFocus_ = reason == Qt::MouseFocusReason;
-    if (!pressTookFocus_) qApp->removeEventFilter(this);
     // The patient the box shows is chosen already: nothing to look up. Any other text is looked up
     // once the focus has gone where it goes, never while Qt is handing it on: the form may be
     // closed under the "Database Error" of a look-up that fails, and Qt would go on handing the
-    // focus to its widgets. And only once no printed bill's save waits for a reader (the note of
-    // that wait takes the focus too), since the database takes no read meanwhile. The press that
-    // took the focus may have chosen the patient by then.
-    if (!HasPatient())
+    // focus to its widgets. It runs as the program's events come round again, or before the next
+    // key or click if that comes first (a press gives the focus before it is delivered), and only
+    // once no printed bill's save waits for a reader (the note of that wait takes the focus too),
+    // since the database takes no read meanwhile.
+    lookUpPending_ = !HasPatient();
+    if (!lookUpPending_) {
+      qApp->removeEventFilter(this);
+    } else {
       RunAfterFocusChange(this, [this] {
-        if (std::exchange(pressTookFocus_, false)) qApp->removeEventFilter(this);
-        if (!HasPatient()) (void)Change();
+        if (lookUpPending_) (void)runPendingLookUp();
       });
+    }
   }
   return QObject::eventFilter(watched, event);
+}
+
+bool PatientChooser::runPendingLookUp() {
+  lookUpPending_ = false;
+  if (!combo_ || !combo_->hasFocus()) qApp->removeEventFilter(this);
+  return HasPatient() || Change();
 }
 
 bool PatientChooser::confirmOnClickOutside(QWidget* clicked) {
   // A click on the form beside the box takes no focus (the background, a label), so the focus
   // leaving the box would never confirm the identifier typed; the click does, as that would.
-  // The box itself, its proposals and its dropped-down list are the clerk still choosing. A press
-  // that took the focus (Add, a check box) confirms as well: the look-up the focus leaving the box
-  // posted may come only after the release (both waiting together while the program was busy), and
-  // the button's own Click would find nobody chosen.
-  const bool tookFocus = std::exchange(pressTookFocus_, false);
-  if (tookFocus) qApp->removeEventFilter(this);
-  if (!combo_ || !(tookFocus || combo_->hasFocus()) || clicked->window() != combo_->window()) return true;
+  // The box itself, its proposals and its dropped-down list are the clerk still choosing.
+  if (!combo_ || !combo_->hasFocus() || clicked->window() != combo_->window()) return true;
   if (clicked == combo_ || combo_->isAncestorOf(clicked)) return true;
   TypedProposals* typed = TypedProposalsOf(combo_);
   if (typed && typed->View() && (clicked == typed->View() || typed->View()->isAncestorOf(clicked))) return true;

@@ -53,9 +53,10 @@
 // The focus leaving a box that shows the patient chosen looks nothing up. The look-up of any other
 // text runs once the focus change has been delivered (RunAfterFocusChange), never inside it, and
 // while a printed bill's save waits for a program reading the database (its note takes the focus)
-// it waits until the save is over: the database takes no read then. A click elsewhere in the form
-// confirms on its press, once the focus it may take has been handed on: Add clicked right after an
-// identifier typed bills the patient it names.
+// it waits until the save is over: the database takes no read then. Should a key or a click come
+// before the program's events have run again (a press gives the focus before it is delivered), the
+// look-up runs before it goes on: Add clicked right after an identifier typed bills the patient it
+// names. A click in the form beside the box, which takes no focus, confirms on its press.
 //
 // The drop-down list is open only while the focus is in the combo box: the keyboard goes where an
 // open list is, so a list left open once the form has moved the focus on to the doctor would take
@@ -132,6 +133,8 @@ private:
   // While the box has the focus, every mouse press of the program passes here: false when the
   // look-up it ran took the chooser away with its form.
   bool confirmOnClickOutside(QWidget* clicked);
+  // The look-up the focus leaving the box started: false as Change().
+  bool runPendingLookUp();
   void showList(std::unique_ptr<KeyList> list);
 
   QPointer<QComboBox> combo_;
@@ -150,6 +153,6 @@ private:
   bool picking_ = false;
   QPointer<QWidget> listArea_;  // the dropped-down list's entries, where a pick is clicked
   QPointer<QWidget> focusLeftTo_;  // where the focus went when it took the list's place
-  // A press took the focus from the box, and has not passed the filter yet.
-  bool pressTookFocus_ = false;
+  // The focus left the box with an identifier not chosen, and its look-up has not run yet.
+  bool lookUpPending_ = false;
 };
