@@ -1,6 +1,7 @@
 // A look-up the database fails, with the file held by another process: the patient a bill is for
 // and the bill a cancellation is for. The clerk is told the database's error, never that the
 // patient or the bill is not there, and the text typed stays in the box for the next try.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -169,6 +170,27 @@ void goToAnotherWindow() {
   QCoreApplication::processEvents();
 }
 
+// A left click at a point of the screen on whatever lies there; the button goes up over it only
+// while it is still there (a press that closed the form leaves nothing to release over).
+void clickAt(QPoint global) {
+  const QPointer<QWidget> under = QApplication::widgetAt(global);
+  ASSERT_TRUE(under) << "nothing on the screen there";
+  const QPoint local = under->mapFromGlobal(global);
+  QTest::mousePress(under.data(), Qt::LeftButton, {}, local);
+  if (under) QTest::mouseRelease(under.data(), Qt::LeftButton, {}, local);
+}
+
+// Drops the box's list down and clicks the entry that shows `text`.
+void pickFromList(QComboBox* combo, const QString& text) {
+  combo->setFocus();
+  combo->showPopup();
+  QAbstractItemView* list = combo->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  const int row = combo->findText(text, Qt::MatchExactly);
+  ASSERT_GE(row, 0);
+  clickAt(list->viewport()->mapToGlobal(list->visualRect(list->model()->index(row, combo->modelColumn())).center()));
+}
+
 }  // namespace
 
 // A cancellation closed while one of its boxes is up (the clerk closes it from another window):
@@ -185,7 +207,7 @@ protected:
 };
 
 // What brings the box up.
-enum class Raised { ByCancel, ByTheNumberTyped, ByLeavingTheNumberBox };
+enum class Raised { ByCancel, ByTheNumberTyped, ByTheNumberPicked, ByLeavingTheNumberBox };
 
 TEST_P(CancelBoxTest, AFormClosedWhileABoxOfCancelIsUpIsLeftAloneAfterIt) {
   const CancelLookupCase& c = GetParam();
@@ -212,6 +234,7 @@ TEST_P(CancelBoxTest, AFormClosedWhileABoxOfCancelIsUpIsLeftAloneAfterIt) {
       {"Record Deleted ! Bill Cancelled ", Raised::ByCancel, true, false, nullptr, false, true},
       {"Database Error", Raised::ByCancel, true, true, nullptr, false, false},
       {"Database Error", Raised::ByTheNumberTyped, true, true, nullptr, false, false},
+      {"Database Error", Raised::ByTheNumberPicked, false, true, nullptr, false, false},
       {"Database Error", Raised::ByLeavingTheNumberBox, true, true, nullptr, false, false},
       {"disk full", Raised::ByCancel, true, false,
        "CREATE TRIGGER refuse BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END", false, false},
@@ -220,6 +243,7 @@ TEST_P(CancelBoxTest, AFormClosedWhileABoxOfCancelIsUpIsLeftAloneAfterIt) {
   for (const auto& k : cases) {
     if (k.listUnread && !c.staysOpen) continue;
     SCOPED_TRACE(std::string(k.box) + (k.raised == Raised::ByTheNumberTyped        ? " (typing)"
+                                       : k.raised == Raised::ByTheNumberPicked     ? " (a pick)"
                                        : k.raised == Raised::ByLeavingTheNumberBox ? " (leaving the box)"
                                                                                    : ""));
     ResetForms();
@@ -238,8 +262,10 @@ TEST_P(CancelBoxTest, AFormClosedWhileABoxOfCancelIsUpIsLeftAloneAfterIt) {
       ASSERT_TRUE(lock->held());
       sqlite3_busy_timeout(gCon->handle(), 0);  // refused at once rather than after the program's wait
     }
-    if (k.raised == Raised::ByTheNumberTyped) closing_.arm(form, QString::fromLatin1(k.box));
-    if (k.held && k.raised != Raised::ByTheNumberTyped)
+    if (k.raised == Raised::ByTheNumberTyped || k.raised == Raised::ByTheNumberPicked)
+      closing_.arm(form, QString::fromLatin1(k.box));
+    if (k.raised == Raised::ByTheNumberPicked) pickFromList(f.number, QStringLiteral("3"));
+    if (k.held && k.typed && k.raised != Raised::ByTheNumberTyped)
       boxes().expect(kDatabaseError, QStringLiteral("Database Error"), vbCritical);
     if (k.typed) TypeKeys(*f.number, "3");
     if (k.raised == Raised::ByLeavingTheNumberBox) {
@@ -313,16 +339,6 @@ ChooserForm chooserForm(const char* name, const char* id, const char* table) {
           [] { return LoadedForm<F>() != nullptr; }};
 }
 
-// A left click at a point of the screen on whatever lies there; the button goes up over it only
-// while it is still there (a press that closed the form leaves nothing to release over).
-void clickAt(QPoint global) {
-  const QPointer<QWidget> under = QApplication::widgetAt(global);
-  ASSERT_TRUE(under) << "nothing on the screen there";
-  const QPoint local = under->mapFromGlobal(global);
-  QTest::mousePress(under.data(), Qt::LeftButton, {}, local);
-  if (under) QTest::mouseRelease(under.data(), Qt::LeftButton, {}, local);
-}
-
 class ChooserBoxTest : public HalvionTest {
 protected:
   void SetUp() override {
@@ -378,6 +394,7 @@ TEST_F(ChooserBoxTest, AFormClosedWhileItsPatientLookUpsDatabaseErrorIsUpIsLeftA
        }},
       // Add takes the focus from the box as its button goes down.
       {"a click on Add", [](const ChooserForm& b, VbForm* f) { clickAt(AimAt(b.add(f))); }},
+      {"a pick from the list", [](const ChooserForm& b, VbForm* f) { pickFromList(b.patient(f), QString::fromLatin1(b.id)); }},
   };
   for (const ChooserForm& b : forms) {
     for (const auto& g : gestures) {

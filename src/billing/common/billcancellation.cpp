@@ -27,14 +27,38 @@ BillCancellation::BillCancellation(QComboBox& cmbBillNumber, QLineEdit& txtPatie
     completing_ = false;
     if (std::exchange(typedOver_, false)) LookUp();
   });
-  connect(combo, &QComboBox::editTextChanged, this, [this] {
-    if (completing_)
-      typedOver_ = true;
-    else
-      LookUp();
+  connect(combo, &QComboBox::editTextChanged, this, &BillCancellation::textChanged);
+  // The activation that ends a pick (from the dropped-down list or the numbers proposed) or a step
+  // to the next entry.
+  connect(combo, &QComboBox::activated, this, [this] {
+    entryMadeCurrent_ = false;
+    LookUp();
   });
-  connect(combo, &QComboBox::activated, this, &BillCancellation::LookUp);
   combo->installEventFilter(this);
+}
+
+void BillCancellation::textChanged(const QString& text) {
+  // A number typed or picked goes into the box inside Qt's own handling of the key or the pick (or
+  // the proposals'), which goes on after this signal: its look-up runs once that is over, at the
+  // end of the key or on the activation that ends the pick, so that nothing is left to touch the
+  // box should the form be closed under its "Database Error". A number the program puts in is
+  // looked up at once.
+  if (completing_) {
+    typedOver_ = true;
+    return;
+  }
+  const int entry = number_.currentIndex();
+  if (entry >= 0 && number_.itemText(entry) == text) {
+    // An entry made current: a pick or a step, which its activation ends. Made current by the
+    // program, with no activation to follow, it is looked up as the events come round, as after
+    // a focus change.
+    entryMadeCurrent_ = true;
+    RunAfterFocusChange(this, [this] {
+      if (std::exchange(entryMadeCurrent_, false)) LookUp();
+    });
+    return;
+  }
+  LookUp();
 }
 
 bool BillCancellation::eventFilter(QObject* watched, QEvent* event) {
