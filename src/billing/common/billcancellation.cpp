@@ -29,36 +29,25 @@ BillCancellation::BillCancellation(QComboBox& cmbBillNumber, QLineEdit& txtPatie
   });
   connect(combo, &QComboBox::editTextChanged, this, &BillCancellation::textChanged);
   // The activation that ends a pick (from the dropped-down list or the numbers proposed) or a step
-  // to the next entry.
-  connect(combo, &QComboBox::activated, this, [this] {
-    entryMadeCurrent_ = false;
-    LookUp();
-  });
+  // to the next entry looks the number up again, and tells of a read that fails.
+  connect(combo, &QComboBox::activated, this, &BillCancellation::LookUp);
   combo->installEventFilter(this);
 }
 
 void BillCancellation::textChanged(const QString& text) {
-  // A number typed or picked goes into the box inside Qt's own handling of the key or the pick (or
-  // the proposals'), which goes on after this signal: its look-up runs once that is over, at the
-  // end of the key or on the activation that ends the pick, so that nothing is left to touch the
-  // box should the form be closed under its "Database Error". A number the program puts in is
-  // looked up at once.
+  // A number typed goes into the box inside Qt's own handling of its text, which goes on after this
+  // signal: it is looked up once the key's completion is over, so that nothing is left to touch
+  // the box should the form be closed under its "Database Error".
   if (completing_) {
     typedOver_ = true;
     return;
   }
+  // An entry made current (a pick, a step) is put in the box inside Qt's handling of the pick too:
+  // it is looked up at once, but a read that fails is told by the activation that ends the pick.
   const int entry = number_.currentIndex();
-  if (entry >= 0 && number_.itemText(entry) == text) {
-    // An entry made current: a pick or a step, which its activation ends. Made current by the
-    // program, with no activation to follow, it is looked up as the events come round, as after
-    // a focus change.
-    entryMadeCurrent_ = true;
-    RunAfterFocusChange(this, [this] {
-      if (std::exchange(entryMadeCurrent_, false)) LookUp();
-    });
-    return;
-  }
+  errorWaits_ = entry >= 0 && number_.itemText(entry) == text;
   LookUp();
+  errorWaits_ = false;
 }
 
 bool BillCancellation::eventFilter(QObject* watched, QEvent* event) {
@@ -87,6 +76,7 @@ bool BillCancellation::LookUp() {
     found = steps_.read(text);
   } catch (const DbError&) {
     unread_ = true;
+    if (errorWaits_) return true;
     showingError_ = true;
     if (!ShowDatabaseErrorFor(this)) return false;  // this went with the form: nothing is touched
     showingError_ = false;

@@ -8,10 +8,12 @@
 //                                 {.read = ..., .cancel = ..., .writeFailed = ..., .cancelled = ...}};
 //   connect(&Picture1, &ImageButton::Click, &cancellation, &BillCancellation::Cancel);
 //
-// The number box looks its number up as it changes (a number typed once the key's completion is
-// over, a pick once it has ended), on a pick from its list and once the focus has left it
-// (RunAfterFocusChange; a list dropped down keeps the focus in the box); it takes only the numbers
-// listed, completed as they are typed. A text of blanks looks nothing up.
+// The number box looks its number up as it changes, on a pick from its list and once the focus has
+// left it (RunAfterFocusChange; a list dropped down keeps the focus in the box); it takes only the
+// numbers listed, completed as they are typed. A text of blanks looks nothing up. No box comes up
+// inside Qt's own handling of a key or a pick: a number typed is looked up once the key's
+// completion is over, and the read of an entry picked that fails is told by the activation that
+// ends the pick.
 //
 // Every box is shown for this protocol, a part of its form (FormMsgBox): a form closed while one
 // is up ends the click with it, and nothing of the form is touched after it.
@@ -96,5 +98,5 @@ private:
   bool showingError_ = false;  // the "Database Error" of a look-up is up
   bool completing_ = false;    // a key typed is being completed in the number box
   bool typedOver_ = false;     // and changed its text
-  bool entryMadeCurrent_ = false;  // the box shows an entry made current, not looked up yet
+  bool errorWaits_ = false;    // a read that fails is told by the activation that follows
 };
