@@ -46,7 +46,7 @@ void BillCancellation::textChanged(const QString& text) {
   // it is looked up at once, but a read that fails is told by the activation that ends the pick.
   const int entry = number_.currentIndex();
   errorWaits_ = entry >= 0 && number_.itemText(entry) == text;
-  LookUp();
+  if (!LookUp()) return;  // gone with the form under its box
   errorWaits_ = false;
 }
 

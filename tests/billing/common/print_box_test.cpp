@@ -149,6 +149,21 @@ TEST_F(PrintBoxTest, AFormClosedWhileABoxOfAddOrPrintIsUpIsLeftAloneAfterIt) {
     Click(*s.print);
   };
   const auto yes = [this] { boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes); };
+  // Typed over with a start no patient has, after the bill was filled for one.
+  const Before patientNotChosen = [](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
+    s.fill();
+    PressKey(*s.patient, Qt::Key_Backspace);
+    return QStringLiteral("Please Select the Patient Name First");
+  };
+  // The bill filled, then `text` typed over one of its boxes; none where the kind has no such box.
+  const auto typedOver = [](QLineEdit* BillOnScreen::*box, const char* text, const char* message) -> Before {
+    return [=](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
+      if (!(s.*box)) return std::nullopt;
+      s.fill();
+      TypeOver(*(s.*box), text);
+      return QString::fromLatin1(message);
+    };
+  };
   const auto printerMessage = [&](const Kind& k) {
     return k.printerWords ? kPrinterMessage + "\r\nPrinter out of paper" : kPrinterMessage;
   };
@@ -166,19 +181,9 @@ TEST_F(PrintBoxTest, AFormClosedWhileABoxOfAddOrPrintIsUpIsLeftAloneAfterIt) {
          return QString::fromLatin1(k.noRowAdded);
        },
        true, 0, false, nullptr},
-      {"Add with a patient typed and not chosen", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
-         s.fill();
-         PressKey(*s.patient, Qt::Key_Backspace);
-         return QStringLiteral("Please Select the Patient Name First");
-       },
-       true, 0, false, nullptr},
-      {"Add with an advance that is no amount", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
-         if (!s.advance) return std::nullopt;
-         s.fill();
-         TypeOver(*s.advance, "0");
-         return QStringLiteral("Please Enter the Correct Advance Amount");
-       },
-       true, 0, false, nullptr},
+      {"Add with a patient typed and not chosen", patientNotChosen, true, 0, false, nullptr},
+      {"Add with an advance that is no amount",
+       typedOver(&BillOnScreen::advance, "0", "Please Enter the Correct Advance Amount"), true, 0, false, nullptr},
       {"Add to a bill printed already", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
          printed(s);
          return QStringLiteral("You cannt Change the Bill Already Printed ! Cancel ");
@@ -190,23 +195,14 @@ TEST_F(PrintBoxTest, AFormClosedWhileABoxOfAddOrPrintIsUpIsLeftAloneAfterIt) {
          return printerMessage(k);
        },
        false, 0, false, nullptr},
-      {"a wrong discount", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
-         if (!s.discount) return std::nullopt;
-         s.fill();
-         TypeOver(*s.discount, "x");
-         return QStringLiteral("Please select Correct Discount ! This is Invalid Discount");
-       },
-       false, 0, false, nullptr},
+      {"a wrong discount",
+       typedOver(&BillOnScreen::discount, "x", "Please select Correct Discount ! This is Invalid Discount"), false, 0,
+       false, nullptr},
       {"an empty bill", [&](const Kind&, const BillOnScreen&) -> std::optional<QString> {
          return QStringLiteral("Please add the Amount");
        },
        false, 0, false, nullptr},
-      {"a patient typed and not chosen", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
-         s.fill();
-         PressKey(*s.patient, Qt::Key_Backspace);
-         return QStringLiteral("Please Select the Patient Name First");
-       },
-       false, 0, false, nullptr},
+      {"a patient typed and not chosen", patientNotChosen, false, 0, false, nullptr},
       {"the advance box changed after Add", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
          if (!s.advance) return std::nullopt;
          s.fill();
