@@ -8,6 +8,7 @@
 #include "billing/common/reportrows.h"
 #include "data/bills.h"
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/twips.h"
 #include "globals.h"
 #include "platform/msgbox.h"
@@ -203,8 +204,9 @@ void BillCancelForm::afterCancel() {
   try {
     fillBillNumbers();
   } catch (const DbError& e) {
-    // The bill is cancelled; only the list could not be read again, and stays as it was.
-    MsgBox(e.Description(), vbCritical);
+    // The bill is cancelled; only the list could not be read again, and stays as it was. The form
+    // may be closed while the box is up: nothing of it is touched then.
+    if (!FormMsgBox(this, e.Description(), vbCritical)) return;
   }
   // Putting the number back runs the look-up, which no longer finds it: the cancelled bill stays
   // on display with nothing located.

@@ -3,9 +3,10 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPointer>
+#include <utility>
 
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/keyfilters.h"
 #include "platform/ado.h"
 #include "platform/msgbox.h"
@@ -17,22 +18,53 @@ BillCancellation::BillCancellation(QComboBox& cmbBillNumber, QLineEdit& txtPatie
   QComboBox* combo = &number_;
   // The number is typed (and completed) in the box itself, which its wiring needs in place.
   combo->setEditable(true);
-  WireKeyPress(combo, [combo](int& KeyAscii) { KeyAscii = AutoCompleteKeyPress(combo, KeyAscii, false); });
-  connect(combo, &QComboBox::editTextChanged, this, &BillCancellation::LookUp);
+  WireKeyPress(combo, [this, combo](int& KeyAscii) {
+    // The completion puts the number into the box inside Qt's own handling of its text, which goes
+    // on after the signal: the look-up of a number typed runs once the completion is over, so that
+    // nothing is left to touch the box should the form be closed under its "Database Error".
+    completing_ = true;
+    KeyAscii = AutoCompleteKeyPress(combo, KeyAscii, false);
+    completing_ = false;
+    if (std::exchange(typedOver_, false)) LookUp();
+  });
+  connect(combo, &QComboBox::editTextChanged, this, &BillCancellation::textChanged);
+  // The activation that ends a pick (from the dropped-down list or the numbers proposed) or a step
+  // to the next entry looks the number up again, and tells of a read that fails.
   connect(combo, &QComboBox::activated, this, &BillCancellation::LookUp);
   combo->installEventFilter(this);
 }
 
+void BillCancellation::textChanged(const QString& text) {
+  // A number typed goes into the box inside Qt's own handling of its text, which goes on after this
+  // signal: it is looked up once the key's completion is over, so that nothing is left to touch
+  // the box should the form be closed under its "Database Error".
+  if (completing_) {
+    typedOver_ = true;
+    return;
+  }
+  // An entry made current (a pick, a step) is put in the box inside Qt's handling of the pick too:
+  // it is looked up at once, but a read that fails is told by the activation that ends the pick.
+  const int entry = number_.currentIndex();
+  errorWaits_ = entry >= 0 && number_.itemText(entry) == text;
+  if (!LookUp()) return;  // gone with the form under its box
+  errorWaits_ = false;
+}
+
 bool BillCancellation::eventFilter(QObject* watched, QEvent* event) {
-  // The focus may leave for the note of a printed bill's save that waits for a reader: the look-up
-  // reads the database, which takes no read until that save is over.
+  // Once the focus has gone where it goes: the "Database Error" of a look-up that fails must not
+  // come up while Qt is still handing the focus on (the form may be closed under it). The focus may
+  // leave for the note of a printed bill's save that waits for a reader too: the look-up reads the
+  // database, which takes no read until that save is over.
   if (watched == &number_ && event->type() == QEvent::FocusOut &&
       static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-    RunWhenNoSaveWaits(this, [this] { LookUp(); });
+    RunAfterFocusChange(this, [this] { LookUp(); });
   return QObject::eventFilter(watched, event);
 }
 
 bool BillCancellation::LookUp() {
+  // The "Database Error" of a look-up that failed takes the focus, whose leaving the number box
+  // would look the number up again under it.
+  if (showingError_) return true;
   const QString text = number_.currentText();
   if (Trim(text).isEmpty()) return true;
   // A bill that cannot be read is told as the failed read it is, not as a bill not there: the
@@ -44,9 +76,11 @@ bool BillCancellation::LookUp() {
     found = steps_.read(text);
   } catch (const DbError&) {
     unread_ = true;
-    const QPointer<BillCancellation> alive(this);
-    ShowDatabaseError();
-    return bool(alive);
+    if (errorWaits_) return true;
+    showingError_ = true;
+    if (!ShowDatabaseErrorFor(this)) return false;  // this went with the form: nothing is touched
+    showingError_ = false;
+    return true;
   }
   if (found) located_ = text;
   return true;
@@ -58,15 +92,13 @@ bool BillCancellation::billShown() const {
 }
 
 void BillCancellation::refuse() {
-  const QPointer<BillCancellation> alive(this);
-  MsgBox(QStringLiteral("Please select the Bill Number"), vbCritical, QStringLiteral("Warning"));
-  if (alive) number_.setFocus();
+  if (FormMsgBox(this, QStringLiteral("Please select the Bill Number"), vbCritical, QStringLiteral("Warning")))
+    number_.setFocus();
 }
 
 void BillCancellation::Cancel() {
   // Every box runs the program's events until it is answered, and those may close the form this
-  // protocol belongs to: once it is gone after a box, the click ends there.
-  const QPointer<BillCancellation> alive(this);
+  // protocol belongs to (and this with it): once it is gone after a box, the click ends there.
   // A number whose look-up the database failed is looked up again; a second failure has said
   // "Database Error" already, and that is all the clerk is told.
   if (!billShown() && unread_) {
@@ -78,9 +110,8 @@ void BillCancellation::Cancel() {
     refuse();
     return;
   }
-  if (MsgBox(QStringLiteral("Do you Wish to Cancel ( Delete ) the Current Bill"), vbCritical + vbYesNo,
-             QStringLiteral("Warning")) != vbYes ||
-      !alive)
+  if (FormMsgBox(this, QStringLiteral("Do you Wish to Cancel ( Delete ) the Current Bill"), vbCritical + vbYesNo,
+                 QStringLiteral("Warning")) != vbYes)
     return;
   bool cancelled = false;
   try {
@@ -89,6 +120,7 @@ void BillCancellation::Cancel() {
     // the transaction holds the database.
     cancelled = steps_.cancel(*located_);
   } catch (const DbError& e) {
+    // Its box ends the click: nothing is touched after it.
     steps_.writeFailed(e);
     return;
   }
@@ -97,6 +129,5 @@ void BillCancellation::Cancel() {
     return;
   }
   located_.reset();
-  MsgBox(QStringLiteral("Record Deleted ! Bill Cancelled "), vbInformation);
-  if (alive) steps_.cancelled();
+  if (FormMsgBox(this, QStringLiteral("Record Deleted ! Bill Cancelled "), vbInformation)) steps_.cancelled();
 }

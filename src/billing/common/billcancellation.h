@@ -8,9 +8,15 @@
 //                                 {.read = ..., .cancel = ..., .writeFailed = ..., .cancelled = ...}};
 //   connect(&Picture1, &ImageButton::Click, &cancellation, &BillCancellation::Cancel);
 //
-// The number box looks its number up as it changes, on a pick from its list and as the focus leaves
-// it (a list dropped down keeps the focus in the box); it takes only the numbers listed, completed
-// as they are typed. A text of blanks looks nothing up.
+// The number box looks its number up as it changes, on a pick from its list and once the focus has
+// left it (RunAfterFocusChange; a list dropped down keeps the focus in the box); it takes only the
+// numbers listed, completed as they are typed. A text of blanks looks nothing up. No box comes up
+// inside Qt's own handling of a key or a pick: a number typed is looked up once the key's
+// completion is over, and the read of an entry picked that fails is told by the activation that
+// ends the pick.
+//
+// Every box is shown for this protocol, a part of its form (FormMsgBox): a form closed while one
+// is up ends the click with it, and nothing of the form is touched after it.
 //
 // A look-up the database fails (the file held by another program) shows "Database Error" and keeps
 // the number in the box. Cancel then looks the number up again: should that fail as well, the
@@ -56,7 +62,7 @@ public:
     // written, when it is no longer that valid bill: its number, patient or total is not the one
     // shown. Raises DbError, nothing written.
     std::function<bool(const QString& number)> cancel;
-    // Tells the clerk that the cancellation's write failed.
+    // Tells the clerk that the cancellation's write failed. Nothing is touched after its box.
     std::function<void(const DbError&)> writeFailed;
     // After "Record Deleted ! Bill Cancelled ": the form closes, or lists the bills again.
     std::function<void()> cancelled;
@@ -77,6 +83,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void textChanged(const QString& text);
   bool billShown() const;
   void refuse();
 
@@ -88,4 +95,8 @@ private:
   // that found nothing, or failed, and after a cancellation.
   std::optional<QString> located_;
   bool unread_ = false;  // the last look-up failed in the database, not for want of the bill
+  bool showingError_ = false;  // the "Database Error" of a look-up is up
+  bool completing_ = false;    // a key typed is being completed in the number box
+  bool typedOver_ = false;     // and changed its text
+  bool errorWaits_ = false;    // a read that fails is told by the activation that follows
 };

@@ -2,9 +2,9 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
-#include <QPointer>
 
 #include "billing/common/stationery.h"
+#include "framework/formbox.h"
 #include "framework/imagebutton.h"
 #include "framework/twips.h"
 #include "framework/typedproposals.h"
@@ -91,14 +91,14 @@ void SetUpHoverHolder(QLabel& holder) {
 
 void RefuseFutureBillDate(QDateEdit& picker) {
   if (picker.date() <= Today()) return;
-  // The message runs the program's events until it is answered: the form may be closed by then.
-  const QPointer<QDateEdit> alive(&picker);
-  MsgBox(QStringLiteral("Please Select date Less than Equal To Current Date\r\nYou cannt Bill for Future Date"),
-         vbCritical, QStringLiteral("Warning"));
-  if (alive) picker.setDate(Today());
+  if (FormMsgBox(&picker,
+                 QStringLiteral("Please Select date Less than Equal To Current Date\r\nYou cannt Bill for Future Date"),
+                 vbCritical, QStringLiteral("Warning")))
+    picker.setDate(Today());
 }
 
-void ShowPrinterNotReady(const QString& description) {
-  MsgBox(PrinterFailureText(QStringLiteral("Please Check the Printer is Correctly Installed"), description),
-         vbCritical);
+QString PrinterNotReadyText(const QString& description) {
+  return PrinterFailureText(QStringLiteral("Please Check the Printer is Correctly Installed"), description);
 }
+
+void ShowPrinterNotReady(const QString& description) { MsgBox(PrinterNotReadyText(description), vbCritical); }

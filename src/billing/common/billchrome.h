@@ -78,8 +78,11 @@ void PlaceBillFoot(BillCaptions& captions, const BillFoot& foot);
 // The hidden label the image buttons' hover pictures consult (`Label3`).
 void SetUpHoverHolder(QLabel& holder);
 
-// A bill is never dated after today: a later day picked is refused and today put back.
+// A bill is never dated after today: a later day picked is refused and today put back, unless the
+// form went while the refusal was up.
 void RefuseFutureBillDate(QDateEdit& picker);
 
 // "Please Check the Printer is Correctly Installed", and on the next line what the printer said.
+QString PrinterNotReadyText(const QString& description = QString());
+// That message in a box (critical icon).
 void ShowPrinterNotReady(const QString& description = QString());

@@ -1,10 +1,10 @@
 #include "billing/common/billprint.h"
 
 #include <QLabel>
-#include <QPointer>
 
 #include "billing/common/billchrome.h"
 #include "billing/common/readerswaitnote.h"
+#include "framework/formbox.h"
 #include "globals.h"
 #include "platform/log.h"
 #include "platform/msgbox.h"
@@ -12,20 +12,22 @@
 
 namespace {
 
-// One attempt at the print under a number held for it, and what the clerk is told of it: the
-// attempt gives the number back as it returns, and only then is anything said.
+// One attempt at the print under a number held for it, and the box that tells the clerk what came
+// of it: the attempt gives the number back as it returns, and only then is the box shown.
 struct Attempt {
   // NotStored: printed or not, the bill is not stored (its message says which).
   enum class Result { NumberChanged, NotStored, Stored };
   Result result;
-  std::function<void()> say;
+  QString prompt;
+  int style = vbCritical;
+  QString title = QString();
 };
 
-Attempt no(std::function<void()> say) { return {Attempt::Result::NotStored, std::move(say)}; }
-
-std::function<void()> databaseWords(const DbError& e) {
-  return [text = e.Description()] { MsgBox(text, vbCritical); };
+Attempt no(QString prompt, QString title = QString()) {
+  return {Attempt::Result::NotStored, std::move(prompt), vbCritical, std::move(title)};
 }
+
+Attempt databaseWords(const DbError& e) { return no(e.Description()); }
 
 // The refusal the form asks for, if any, with the database as it is now.
 std::optional<Attempt> refused(const NewBillPrint& bill) {
@@ -34,10 +36,10 @@ std::optional<Attempt> refused(const NewBillPrint& bill) {
   try {
     message = bill.refusal();
   } catch (const DbError& e) {
-    return no(databaseWords(e));
+    return databaseWords(e);
   }
   if (!message) return std::nullopt;
-  return no([text = *message] { MsgBox(text, vbCritical, QStringLiteral("Warning")); });
+  return no(*message, QStringLiteral("Warning"));
 }
 
 Attempt attempt(const NewBillPrint& bill, QLabel& number) {
@@ -49,23 +51,19 @@ Attempt attempt(const NewBillPrint& bill, QLabel& number) {
     held.emplace(gCon, bill.kind);
   } catch (const BillNumbersUsedUp& e) {
     number.clear();
-    return no([last = e.Last()] {
-      MsgBox(QStringLiteral("This bill cannot be printed: no bill number is left after ") + QString::number(last) +
-                 QStringLiteral("."),
-             vbCritical, QStringLiteral("Print Info"));
-    });
+    return no(QStringLiteral("This bill cannot be printed: no bill number is left after ") + QString::number(e.Last()) +
+                  QStringLiteral("."),
+              QStringLiteral("Print Info"));
   } catch (const DbError& e) {
-    return no(databaseWords(e));
+    return databaseWords(e);
   }
   const QString next = held->Text();
   const bool changed = !number.text().isEmpty() && next != number.text();
   number.setText(next);
   if (changed) {
-    return {Attempt::Result::NumberChanged, [next] {
-              MsgBox(QStringLiteral("This bill gets the number ") + next +
-                         QStringLiteral(": the number shown was already used."),
-                     vbInformation, QStringLiteral("Print Info"));
-            }};
+    return {Attempt::Result::NumberChanged,
+            QStringLiteral("This bill gets the number ") + next + QStringLiteral(": the number shown was already used."),
+            vbInformation, QStringLiteral("Print Info")};
   }
   // Once more under the hold: nobody can change it between this look and the save.
   if (std::optional<Attempt> refusal = refused(bill)) return *refusal;
@@ -77,30 +75,28 @@ Attempt attempt(const NewBillPrint& bill, QLabel& number) {
     const BillToStore stored = bill.toStore();
     WriteBill(*held, stored.rows, stored.advance);
   } catch (const DbError& e) {
-    return no(databaseWords(e));
+    return databaseWords(e);
   } catch (const std::exception& e) {
     LogSwallowed(lcForms, "the writes of a bill before its print", std::current_exception());
-    return no([text = QString::fromLocal8Bit(e.what())] { MsgBox(text, vbCritical); });
+    return no(QString::fromLocal8Bit(e.what()));
   }
 
   try {
     bill.printSheet();
   } catch (const PrinterError& e) {
-    return no([words = bill.printerWords ? e.Description() : QString()] { ShowPrinterNotReady(words); });
+    return no(PrinterNotReadyText(bill.printerWords ? e.Description() : QString()));
   } catch (const std::exception&) {
     // Not the printer's own error, so nothing wrote it to the log yet.
     LogSwallowed(lcForms, "the print of a bill's sheet", std::current_exception());
-    return no([] { ShowPrinterNotReady(); });
+    return no(PrinterNotReadyText());
   }
 
   // The paper is out: a failure from here on is the commit's, and the bill stays unsaved for the
   // next print to store (a failed commit stores nothing where the program reads it).
   const auto notStored = [](const QString& description) {
-    return Attempt{Attempt::Result::NotStored, [description] {
-                     MsgBox(QStringLiteral("The bill was printed but not saved: ") + description +
-                                QStringLiteral("\r\nPrint it again to save it under the same number."),
-                            vbCritical, QStringLiteral("Print Info"));
-                   }};
+    return no(QStringLiteral("The bill was printed but not saved: ") + description +
+                  QStringLiteral("\r\nPrint it again to save it under the same number."),
+              QStringLiteral("Print Info"));
   };
   try {
     // A program reading the file keeps the commit waiting (up to PrintedBillReadersWait()): the
@@ -113,21 +109,18 @@ Attempt attempt(const NewBillPrint& bill, QLabel& number) {
     LogSwallowed(lcForms, "the commit of a printed bill", std::current_exception());
     return notStored(QString::fromLocal8Bit(e.what()));
   }
-  return {Attempt::Result::Stored, [] {
-            MsgBox(QStringLiteral("Bill Printed and Saved Successfully"), vbInformation, QStringLiteral("Print Info"));
-          }};
+  return {Attempt::Result::Stored, QStringLiteral("Bill Printed and Saved Successfully"), vbInformation,
+          QStringLiteral("Print Info")};
 }
 
 }  // namespace
 
 bool PrintAndStoreNewBill(const NewBillPrint& bill) {
-  // Each box runs the program's events until it is answered: should they close the form, the
-  // print ends with its box.
-  const QPointer<QLabel> number(bill.number);
   for (;;) {
-    if (!number) return false;
-    const Attempt done = attempt(bill, *number);
-    done.say();
+    // The form is there for each attempt: the note of a commit that waits for a reader lets
+    // nothing close it, and the box after an attempt ends the print when the form went under it.
+    const Attempt done = attempt(bill, *bill.number);
+    if (!FormMsgBox(bill.number, done.prompt, done.style, done.title)) return false;
     switch (done.result) {
       case Attempt::Result::NumberChanged: continue;  // held again, under the number now shown
       case Attempt::Result::NotStored: return false;

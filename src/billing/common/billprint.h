@@ -53,6 +53,8 @@ struct NewBillPrint {
 // anyway; the look-ups that would run meanwhile run once the commit is over. A commit that fails
 // after the print (the file removed or replaced while the sheet printed among the causes) says "The
 // bill was printed but not saved: <the database's words>" and on the next line that printing again
-// stores it under the same number (title "Print Info", critical icon). Returns whether the bill was
-// printed and stored ("Bill Printed and Saved Successfully" was shown).
+// stores it under the same number (title "Print Info", critical icon). Each box is shown for the
+// form `number` is on (FormMsgBox), and the print ends with a box the form was closed under. Returns
+// whether the bill was printed and stored ("Bill Printed and Saved Successfully" was shown) and the
+// form outlived that box, so that the form may mark its bill stored.
 bool PrintAndStoreNewBill(const NewBillPrint& bill);

@@ -1,9 +1,9 @@
 #include "billing/common/billprintsteps.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include "billing/common/billchrome.h"
+#include "framework/formbox.h"
 #include "platform/log.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -25,49 +25,48 @@ bool onThePrinter(const std::function<void()>& step, bool printerWords, const ch
   return false;
 }
 
-// The form's checks in order: whether all of them let the click go on, with the form still there.
-bool passes(const QPointer<QWidget>& form, const std::vector<BillCheck>& checks) {
+// The form's checks in order: whether all of them let the click go on. A check asks no question,
+// so the form is there for each one.
+bool passes(QWidget* form, const std::vector<BillCheck>& checks) {
   for (const BillCheck& check : checks) {
-    if (!form) return false;
     if (const std::optional<BillRefusal> refusal = check()) {
       ShowBillRefusal(form, *refusal);
       return false;
     }
   }
-  return bool(form);
+  return true;
 }
 
 }  // namespace
 
-bool ShowBillRefusal(QWidget* form, const BillRefusal& refusal) {
-  const QPointer<QWidget> alive(form);
-  const QPointer<QWidget> focus(refusal.focus);
-  MsgBox(refusal.message, vbCritical, refusal.title);
-  if (!alive) return false;
-  if (focus) focus->setFocus();
-  return true;
+void ShowBillRefusal(QWidget* form, const BillRefusal& refusal) {
+  // The box the focus goes back to is one of the form's.
+  if (FormMsgBox(form, refusal.message, vbCritical, refusal.title) && refusal.focus) refusal.focus->setFocus();
 }
 
 void PrintBill(const BillPrintSteps& steps) {
-  const QPointer<QWidget> form(steps.form);
+  // The printer's boxes and "Please add the Amount" end the click: nothing of the form is touched
+  // after them.
   const bool words = steps.newBill.printerWords;
-  if (!passes(form, steps.beforeSetUp)) return;
+  if (!passes(steps.form, steps.beforeSetUp)) return;
   if (!onThePrinter(steps.setUpPrinter, words, "the printer set-up of a bill")) return;
   if (!steps.hasRows()) {
     MsgBox(QStringLiteral("Please add the Amount"), vbCritical, QStringLiteral("Warning"));
     return;
   }
   if (steps.patientNotChosen()) {
-    ShowBillRefusal(form, {QStringLiteral("Please Select the Patient Name First"), QString(), steps.patientBox});
+    ShowBillRefusal(steps.form,
+                    {QStringLiteral("Please Select the Patient Name First"), QString(), steps.patientBox});
     return;
   }
-  if (!passes(form, steps.beforeQuestion)) return;
-  if (MsgBox(QStringLiteral("Do you wish to Print this Bill"), vbYesNo, QStringLiteral("Print")) != vbYes || !form)
+  if (!passes(steps.form, steps.beforeQuestion)) return;
+  // No, or the form went while the question was up.
+  if (FormMsgBox(steps.form, QStringLiteral("Do you wish to Print this Bill"), vbYesNo, QStringLiteral("Print")) !=
+      vbYes)
     return;
   if (steps.stored()) {
     onThePrinter(steps.newBill.printSheet, words, "the reprint of a bill's sheet");
     return;
   }
-  const bool stored = PrintAndStoreNewBill(steps.newBill);
-  if (form && stored) steps.markStored();
+  if (PrintAndStoreNewBill(steps.newBill)) steps.markStored();
 }

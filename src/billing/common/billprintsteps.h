@@ -30,9 +30,9 @@ struct BillRefusal {
   QWidget* focus = nullptr;
 };
 
-// Shows the refusal and moves the focus as it says while `form` is there: whether the form is
-// still there after the box.
-bool ShowBillRefusal(QWidget* form, const BillRefusal& refusal);
+// Shows the refusal for `form` (FormMsgBox), and moves the focus as it says when the form outlived
+// the box.
+void ShowBillRefusal(QWidget* form, const BillRefusal& refusal);
 
 // A check of the form's own: the refusal, or none to go on.
 using BillCheck = std::function<std::optional<BillRefusal>()>;
@@ -58,7 +58,7 @@ struct BillPrintSteps {
   // The first print of the bill and its save. newBill.printerWords holds for every printer
   // failure of the click, the set-up's and a reprint's included.
   NewBillPrint newBill = {};
-  // The first print stored the bill, and the form is still there.
+  // The first print stored the bill, and the form outlived the box that said so.
   std::function<void()> markStored = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/keyfilters.h"
 #include "framework/typedproposals.h"
 #include "platform/vbruntime.h"
@@ -80,31 +81,33 @@ int PatientChooser::Count(int table) const {
 
 int PatientChooser::Count() const { return keys_ ? keys_->Count() : 0; }
 
-bool PatientChooser::findListed(const QString& wanted) {
+PatientChooser::LookedUp PatientChooser::findListed(const QString& wanted) {
   // The entry the box shows is the row chosen (of two rows of one identifier, the one picked);
   // a text typed alone is the first row listed that holds it, the first table's, if any, since the
   // tables are listed in order.
   const int current = combo_->currentIndex();
   const int at = current >= 0 && Trim(combo_->itemText(current)) == wanted ? current : keys_->FirstExact(wanted);
-  if (at < 0) return false;
+  if (at < 0) return LookedUp::Nobody;
   std::size_t table = 0;
   while (table + 1 < listedEnd_.size() && at >= listedEnd_[table]) ++table;
   try {
     std::optional<ChosenPatient> found = ReadChosenPatient(con_, tables_[table], keys_->RowId(at));
-    if (!found) return false;
+    if (!found) return LookedUp::Nobody;
     patient_ = std::move(*found);
     rowid_ = keys_->RowId(at);
   } catch (const DbError&) {
     // A file another program holds is no patient missing: the clerk is told so, and the
-    // identifier stays in the box for the next try.
-    ShowDatabaseError();
-    return false;
+    // identifier stays in the box for the next try. The form, and this chooser with it, may be
+    // closed while the box is up.
+    return ShowDatabaseErrorFor(this) ? LookedUp::Nobody : LookedUp::Gone;
   }
-  return true;
+  return LookedUp::Patient;
 }
 
-void PatientChooser::Change() {
-  if (busy_ || !combo_) return;
+bool PatientChooser::Change() {
+  if (busy_ || !combo_) return true;
+  // Until the look-up is over: the box of one that fails takes the focus, whose leaving the patient
+  // box would look up again.
   busy_ = true;
   const QString wanted = Trim(combo_->currentText());
   if (wanted.isEmpty()) {
@@ -113,22 +116,24 @@ void PatientChooser::Change() {
     if (name_) name_->clear();
     busy_ = false;
     emit PatientForgotten();
-    return;
+    return true;
   }
-  const bool found = keys_ && con_ && findListed(wanted);
-  if (found) {
+  const LookedUp found = keys_ && con_ ? findListed(wanted) : LookedUp::Nobody;
+  if (found == LookedUp::Gone) return false;
+  if (found == LookedUp::Patient) {
     patientId_ = Trim(patient_.id);
     matched_ = true;
     if (name_) name_->setText(patient_.name);
   }
   busy_ = false;
-  if (found) emit PatientChosen();
+  if (found == LookedUp::Patient) emit PatientChosen();
+  return true;
 }
 
-void PatientChooser::confirm() {
-  const QPointer<PatientChooser> alive(this);
-  Change();
-  if (alive && HasPatient()) emit PatientConfirmed();
+bool PatientChooser::confirm() {
+  if (!Change()) return false;
+  if (HasPatient()) emit PatientConfirmed();
+  return true;
 }
 
 bool PatientChooser::HasPatient() const {
@@ -162,8 +167,16 @@ void PatientChooser::forget() {
 }
 
 bool PatientChooser::eventFilter(QObject* watched, QEvent* event) {
+  // The look-up the focus leaving the box started runs before the next key or click goes on (the
+  // click on Add that took the focus, the keys typed in the box it went to): what they do may
+  // depend on the patient chosen, and the program's events need not have run in between.
+  if (lookUpPending_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+    // Gone with its form under the box of a failed look-up, the key or the click goes no further.
+    if (!runPendingLookUp()) return true;
+  }
   if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && watched != listArea_) {
-    confirmOnClickOutside(static_cast<QWidget*>(watched));
+    // Gone with its form under the box of a failed look-up, the widget pressed goes no further.
+    if (!confirmOnClickOutside(static_cast<QWidget*>(watched))) return true;
     return QObject::eventFilter(watched, event);
   }
   if (watched == listArea_) {
@@ -180,9 +193,8 @@ bool PatientChooser::eventFilter(QObject* watched, QEvent* event) {
     // Tab confirms the identifier shown and, when it chose a patient, moves on to the doctor
     // rather than to whatever box the tab order names next.
     if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-      const QPointer<QComboBox> combo(combo_);
-      confirm();
-      if (combo && !combo->hasFocus()) return true;
+      // Gone with its form under the box of a failed look-up, the Tab goes no further either.
+      if (!confirm() || (combo_ && !combo_->hasFocus())) return true;
     }
   }
   if (watched == combo_ && event->type() == QEvent::FocusIn) {
@@ -195,31 +207,50 @@ bool PatientChooser::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (reason != Qt::PopupFocusReason) focusLeftTo_.clear();  // the user came back to the box
+    lookUpPending_ = false;  // still choosing
     qApp->installEventFilter(this);
   }
-  if (watched == combo_ && event->type() == QEvent::FocusOut &&
-      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-    qApp->removeEventFilter(this);
+  if (watched == combo_ && event->type() == QEvent::FocusOut) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::PopupFocusReason) return QObject::eventFilter(watched, event);
     picking_ = false;
     // The patient the box shows is chosen already: nothing to look up. Any other text is looked up
+    // once the focus has gone where it goes, never while Qt is handing it on: the form may be
+    // closed under the "Database Error" of a look-up that fails, and Qt would go on handing the
+    // focus to its widgets. It runs as the program's events come round again, or before the next
+    // key or click if that comes first (a press gives the focus before it is delivered), and only
     // once no printed bill's save waits for a reader (the note of that wait takes the focus too),
     // since the database takes no read meanwhile.
-    if (!HasPatient()) RunWhenNoSaveWaits(this, [this] { Change(); });
+    lookUpPending_ = !HasPatient();
+    if (!lookUpPending_) {
+      qApp->removeEventFilter(this);
+    } else {
+      RunAfterFocusChange(this, [this] {
+        if (lookUpPending_) (void)runPendingLookUp();
+      });
+    }
   }
   return QObject::eventFilter(watched, event);
 }
 
-void PatientChooser::confirmOnClickOutside(QWidget* clicked) {
+bool PatientChooser::runPendingLookUp() {
+  lookUpPending_ = false;
+  if (!combo_ || !combo_->hasFocus()) qApp->removeEventFilter(this);
+  return HasPatient() || Change();
+}
+
+bool PatientChooser::confirmOnClickOutside(QWidget* clicked) {
   // A click on the form beside the box takes no focus (the background, a label), so the focus
   // leaving the box would never confirm the identifier typed; the click does, as that would.
   // The box itself, its proposals and its dropped-down list are the clerk still choosing.
-  if (!combo_ || !combo_->hasFocus() || clicked->window() != combo_->window()) return;
-  if (clicked == combo_ || combo_->isAncestorOf(clicked)) return;
+  if (!combo_ || !combo_->hasFocus() || clicked->window() != combo_->window()) return true;
+  if (clicked == combo_ || combo_->isAncestorOf(clicked)) return true;
   TypedProposals* typed = TypedProposalsOf(combo_);
-  if (typed && typed->View() && (clicked == typed->View() || typed->View()->isAncestorOf(clicked))) return;
-  if (HasPatient() || Trim(combo_->currentText()).isEmpty()) return;
-  Change();
+  if (typed && typed->View() && (clicked == typed->View() || typed->View()->isAncestorOf(clicked))) return true;
+  if (HasPatient() || Trim(combo_->currentText()).isEmpty()) return true;
+  if (!Change()) return false;
   if (typed) typed->Close();
+  return true;
 }
 
 void PatientChooser::listFollowsFocus(QWidget* now) {

@@ -46,11 +46,17 @@
 // arrow or F4, and a click on one of its entries is a pick too.
 //
 // A look-up the database fails (a file another program holds) shows the "Database Error" message
-// (ShowDatabaseError) rather than choosing nobody silently; the text typed stays in the box.
+// rather than choosing nobody silently; the text typed stays in the box. The message is shown for
+// the chooser (ShowDatabaseErrorFor): its form may be closed while it is up, and the chooser goes
+// with it; the look-up then ends with the box, and nothing of the chooser or the form is touched.
 //
-// The focus leaving a box that shows the patient chosen looks nothing up. While a printed bill's
-// save waits for a program reading the database (its note takes the focus), the look-up of any
-// other text waits until the save is over (RunWhenNoSaveWaits): the database takes no read then.
+// The focus leaving a box that shows the patient chosen looks nothing up. The look-up of any other
+// text runs once the focus change has been delivered (RunAfterFocusChange), never inside it, and
+// while a printed bill's save waits for a program reading the database (its note takes the focus)
+// it waits until the save is over: the database takes no read then. Should a key or a click come
+// before the program's events have run again (a press gives the focus before it is delivered), the
+// look-up runs before it goes on: Add clicked right after an identifier typed bills the patient it
+// names. A click in the form beside the box, which takes no focus, confirms on its press.
 //
 // The drop-down list is open only while the focus is in the combo box: the keyboard goes where an
 // open list is, so a list left open once the form has moved the focus on to the doctor would take
@@ -84,8 +90,10 @@ public:
   int Count() const;
   int Count(int table) const;
 
-  // The look-up a confirm runs (Enter, Tab, a pick from the list, the focus leaving the box).
-  void Change();
+  // The look-up a confirm runs (Enter, Tab, a pick from the list, the focus leaving the box): false
+  // when the chooser went, with its form, while the "Database Error" of a look-up that failed was
+  // up; nothing of it may be touched then.
+  bool Change();
 
   // A patient is chosen and the combo box (trimmed) still shows that patient's identifier.
   bool HasPatient() const;
@@ -110,14 +118,23 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  // Change(), and PatientConfirmed when it chose somebody.
-  void confirm();
-  bool findListed(const QString& wanted);
+  // Change(), and PatientConfirmed when it chose somebody: false as Change().
+  bool confirm();
+  // What a look-up of the listed identifiers came to.
+  enum class LookedUp {
+    Patient,  // the row read and kept
+    Nobody,   // not listed, no longer in its table, or the read failed and the clerk was told
+    Gone,     // the chooser went with its form under the "Database Error" box
+  };
+  LookedUp findListed(const QString& wanted);
   void forget();
   // Keeps the drop-down list open only while the focus is in the combo box or its list.
   void listFollowsFocus(QWidget* now);
-  // While the box has the focus, every mouse press of the program passes here.
-  void confirmOnClickOutside(QWidget* clicked);
+  // While the box has the focus, every mouse press of the program passes here: false when the
+  // look-up it ran took the chooser away with its form.
+  bool confirmOnClickOutside(QWidget* clicked);
+  // The look-up the focus leaving the box started: false as Change().
+  bool runPendingLookUp();
   void showList(std::unique_ptr<KeyList> list);
 
   QPointer<QComboBox> combo_;
@@ -136,4 +153,6 @@ private:
   bool picking_ = false;
   QPointer<QWidget> listArea_;  // the dropped-down list's entries, where a pick is clicked
   QPointer<QWidget> focusLeftTo_;  // where the focus went when it took the list's place
+  // The focus left the box with an identifier not chosen, and its look-up has not run yet.
+  bool lookUpPending_ = false;
 };

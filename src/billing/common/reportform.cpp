@@ -5,6 +5,7 @@
 
 #include "data/reports.h"
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/twips.h"
 #include "globals.h"
 #include "platform/msgbox.h"
@@ -97,9 +98,10 @@ void BillReportForm::guardPicker(QDateEdit& picker, const QString& secondLine) {
   QDateEdit* guarded = &picker;
   connect(guarded, &QDateEdit::dateChanged, this, [guarded, secondLine] {
     if (guarded->date() <= Today()) return;
-    MsgBox(QStringLiteral("Please Select date Less than Equal To Current System Date\r\n") + secondLine, vbCritical,
-           QStringLiteral("Warning"));
-    guarded->setDate(Today());
+    // Today is put back unless the form went while the refusal was up.
+    if (FormMsgBox(guarded, QStringLiteral("Please Select date Less than Equal To Current System Date\r\n") + secondLine,
+                   vbCritical, QStringLiteral("Warning")))
+      guarded->setDate(Today());
   });
 }
 

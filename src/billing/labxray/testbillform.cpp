@@ -1,7 +1,6 @@
 #include "billing/labxray/testbillform.h"
 
 #include <QFocusEvent>
-#include <QPointer>
 
 #include "billing/common/billpictures.h"
 #include "billing/common/billprintsteps.h"
@@ -186,17 +185,11 @@ void TestBillForm::Picture1_Click() {
   // A bill needs no patient, but an identifier typed and not confirmed is nobody's: the name
   // shown beside it would be the one chosen before.
   if (!Trim(cmbPatientName.currentText()).isEmpty() && !chooser_->HasPatient()) {
-    const QPointer<TestBillForm> alive(this);
-    MsgBox(QString::fromLatin1(kNoPatient), vbCritical);
-    if (!alive) return;
-    cmbPatientName.setFocus();
+    ShowBillRefusal(this, {QString::fromLatin1(kNoPatient), QString(), &cmbPatientName});
     return;
   }
   if (Trim(cmbDescription.currentText()).isEmpty() || !testChosen_) {
-    const QPointer<TestBillForm> alive(this);
-    MsgBox(QString::fromLatin1(kNoTest), vbCritical);
-    if (!alive) return;
-    cmbDescription.setFocus();
+    ShowBillRefusal(this, {QString::fromLatin1(kNoTest), QString(), &cmbDescription});
     return;
   }
   ++SerialCounter;

@@ -1,4 +1,4 @@
-// Every bill and cancellation form refuses a bill date after today with a real modal box, whose
+// Every bill, cancellation and report form refuses a date after today with a real modal box, whose
 // own event loop may close the form (the close movie, another menu): the picker is then gone with
 // the form, and the refusal must leave it alone when the box returns instead of putting today
 // back into it.
@@ -11,6 +11,7 @@
 #include "billing/labxray/testbillform.h"
 #include "billing/labxray/testcancelform.h"
 #include "billing/outpatient/frmBill.h"
+#include "billing/outpatient/allreports.h"
 #include "billing/outpatient/frmCancelBill.h"
 #include "framework/vbform.h"
 #include "globals.h"
@@ -62,6 +63,7 @@ TEST_F(FutureDateBoxTest, AFormClosedWhileItsFutureDateBoxIsUpIsLeftAlone) {
   const DatedForm forms[] = {
       datedForm<frmBill>("out-patient bill"),
       datedForm<frmInBill>("in-patient bill"),
+      datedForm<frmReprintInBill>("in-patient reprint copy"),
       datedForm<frmLabBillReport>("laboratory bill"),
       datedForm<frmXRayBillReport>("x-ray bill"),
       datedForm<frmCancelBill>("out-patient cancellation"),
@@ -81,6 +83,39 @@ TEST_F(FutureDateBoxTest, AFormClosedWhileItsFutureDateBoxIsUpIsLeftAlone) {
     EXPECT_EQ(closing_.shown, QStringList{kFutureDate});
     EXPECT_TRUE(closing_.closedInside);
     EXPECT_TRUE(picker.isNull()) << "the picker went with its form";
+  }
+}
+
+class ReportFutureDateBoxTest : public AllReportsTest {
+protected:
+  void TearDown() override {
+    closing_.disarm();
+    ResetForms();
+    AllReportsTest::TearDown();
+  }
+
+  FormClosingBox closing_;
+};
+
+TEST_F(ReportFutureDateBoxTest, AReportFormClosedWhileItsFutureDateBoxIsUpIsLeftAlone) {
+  for (const ReportFormCase& r : AllReportForms()) {
+    // The first day, and the last where the report is of a period.
+    for (const char* name : {"DTPicker1", "DTPicker2"}) {
+      ResetForms();
+      BillReportForm* form = r.open();
+      ASSERT_NE(form, nullptr) << r.name;
+      const QPointer<QDateEdit> picker = form->findChild<QDateEdit*>(QString::fromLatin1(name));
+      if (!picker) continue;
+      SCOPED_TRACE(std::string(r.name) + ": " + name);
+      closing_.arm(form);
+      picker->setDate(Today().addDays(3));
+      closing_.disarm();
+      ASSERT_EQ(closing_.shown.size(), 1) << closing_.shown.join(" | ").toStdString();
+      EXPECT_TRUE(closing_.shown[0].startsWith(
+          QStringLiteral("Please Select date Less than Equal To Current System Date\r\n")));
+      EXPECT_TRUE(closing_.closedInside);
+      EXPECT_TRUE(picker.isNull()) << "the picker went with its form";
+    }
   }
 }
 

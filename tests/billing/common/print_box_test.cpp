@@ -1,5 +1,5 @@
-// Every box of a bill form's Add and Print, for the four kinds, as the program shows it: a real
-// modal box with its own event loop. Whatever that loop runs may close the form (the clerk closes
+// Every box of a bill form's Add and Print, for the four kinds (and the in-patient bill's reprint
+// copy), as the program shows it: a real modal box with its own event loop. Whatever that loop runs may close the form (the clerk closes
 // it from another window); the click must then end with the box: no crash, no further box, no
 // focus given, nothing printed or stored that the box came before.
 #include <QApplication>
@@ -28,6 +28,7 @@ struct BillOnScreen {
   ImageButton* print = nullptr;
   QComboBox* patient = nullptr;
   QLineEdit* advance = nullptr;   // the in-patient bill's advance box
+  bool deductsAdvance = false;    // the bill filled deducts the advance the patient holds
   QLineEdit* discount = nullptr;  // the test bills' discount box
   std::function<void()> fill;     // the patient chosen and the bill's rows added
   std::function<bool()> loaded;
@@ -38,9 +39,10 @@ BillOnScreen shown(std::function<void(F*)> fill) {
   F* f = ShowForm<F>();
   if (!f) return {};
   QApplication::setActiveWindow(f->FormWindow());
-  BillOnScreen s{f, &f->Picture1, &f->Picture2, &f->cmbPatientName, nullptr, nullptr, [f, fill] { fill(f); },
+  BillOnScreen s{f, &f->Picture1, &f->Picture2, &f->cmbPatientName, nullptr, false, nullptr, [f, fill] { fill(f); },
                  [] { return LoadedForm<F>() != nullptr; }};
-  if constexpr (std::is_same_v<F, frmInBill>) s.advance = &f->txtAdvance;
+  if constexpr (std::is_base_of_v<frmInBill, F>) s.advance = &f->txtAdvance;
+  s.deductsAdvance = std::is_same_v<F, frmInBill>;
   if constexpr (std::is_base_of_v<TestBillForm, F>) s.discount = &f->txtDiscount;
   return s;
 }
@@ -82,6 +84,18 @@ const Kind kKinds[] = {
        return shown<frmInBill>([](frmInBill* f) {
          TypeKeys(f->cmbPatientName, "IP11\r");
          TypeKeys(f->Text1[0], "1000");
+         Click(f->Picture1);
+       });
+     },
+     false, "Please Select the Patient Name First"},
+    // The same form with the other line alone: a bill of it deducts nothing.
+    {"in-patient reprint copy", BillKind::InPatient,
+     [] {
+       return shown<frmReprintInBill>([](frmReprintInBill* f) {
+         TypeKeys(f->cmbPatientName, "IP11\r");
+         TypeKeys(f->Text2, "Oxygen");
+         TypeKeys(f->Text1[9], "75");
+         f->CheckBox2.setChecked(true);
          Click(f->Picture1);
        });
      },
@@ -135,6 +149,21 @@ TEST_F(PrintBoxTest, AFormClosedWhileABoxOfAddOrPrintIsUpIsLeftAloneAfterIt) {
     Click(*s.print);
   };
   const auto yes = [this] { boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes); };
+  // Typed over with a start no patient has, after the bill was filled for one.
+  const Before patientNotChosen = [](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
+    s.fill();
+    PressKey(*s.patient, Qt::Key_Backspace);
+    return QStringLiteral("Please Select the Patient Name First");
+  };
+  // The bill filled, then `text` typed over one of its boxes; none where the kind has no such box.
+  const auto typedOver = [](QLineEdit* BillOnScreen::*box, const char* text, const char* message) -> Before {
+    return [=](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
+      if (!(s.*box)) return std::nullopt;
+      s.fill();
+      TypeOver(*(s.*box), text);
+      return QString::fromLatin1(message);
+    };
+  };
   const auto printerMessage = [&](const Kind& k) {
     return k.printerWords ? kPrinterMessage + "\r\nPrinter out of paper" : kPrinterMessage;
   };
@@ -152,29 +181,28 @@ TEST_F(PrintBoxTest, AFormClosedWhileABoxOfAddOrPrintIsUpIsLeftAloneAfterIt) {
          return QString::fromLatin1(k.noRowAdded);
        },
        true, 0, false, nullptr},
+      {"Add with a patient typed and not chosen", patientNotChosen, true, 0, false, nullptr},
+      {"Add with an advance that is no amount",
+       typedOver(&BillOnScreen::advance, "0", "Please Enter the Correct Advance Amount"), true, 0, false, nullptr},
+      {"Add to a bill printed already", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
+         printed(s);
+         return QStringLiteral("You cannt Change the Bill Already Printed ! Cancel ");
+       },
+       true, 0, true, nullptr},
       {"the printer set-up", [&](const Kind& k, const BillOnScreen& s) -> std::optional<QString> {
          s.fill();
          printer().FailAt(1, "Printer out of paper");
          return printerMessage(k);
        },
        false, 0, false, nullptr},
-      {"a wrong discount", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
-         if (!s.discount) return std::nullopt;
-         s.fill();
-         TypeOver(*s.discount, "x");
-         return QStringLiteral("Please select Correct Discount ! This is Invalid Discount");
-       },
-       false, 0, false, nullptr},
+      {"a wrong discount",
+       typedOver(&BillOnScreen::discount, "x", "Please select Correct Discount ! This is Invalid Discount"), false, 0,
+       false, nullptr},
       {"an empty bill", [&](const Kind&, const BillOnScreen&) -> std::optional<QString> {
          return QStringLiteral("Please add the Amount");
        },
        false, 0, false, nullptr},
-      {"a patient typed and not chosen", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
-         s.fill();
-         PressKey(*s.patient, Qt::Key_Backspace);
-         return QStringLiteral("Please Select the Patient Name First");
-       },
-       false, 0, false, nullptr},
+      {"a patient typed and not chosen", patientNotChosen, false, 0, false, nullptr},
       {"the advance box changed after Add", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
          if (!s.advance) return std::nullopt;
          s.fill();
@@ -188,7 +216,7 @@ TEST_F(PrintBoxTest, AFormClosedWhileABoxOfAddOrPrintIsUpIsLeftAloneAfterIt) {
        },
        false, 0, false, nullptr},
       {"the advance deducted changed meanwhile", [&](const Kind&, const BillOnScreen& s) -> std::optional<QString> {
-         if (!s.advance) return std::nullopt;
+         if (!s.deductsAdvance) return std::nullopt;
          s.fill();
          exec("UPDATE SettingsInPatient SET Advance = 400");
          yes();
