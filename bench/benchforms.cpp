@@ -352,6 +352,14 @@ template <class F>
 BenchForm cancellation(const QString& name, const QString& command) {
   BenchForm f = opened<F>(name, command);
   f.actions.push_back(cancelLookUp<F>());
+  return f;
+}
+
+// The same form again for the keys typed into its number box: an entry of its own, after every
+// other form, so that the measures the forms had before are taken as they were.
+template <class F>
+BenchForm cancellationKeys(const QString& name, const QString& command) {
+  BenchForm f = opened<F>(name, command);
   f.actions.push_back(cancelKeystroke<F>());
   return f;
 }
@@ -534,5 +542,9 @@ std::vector<BenchForm> BenchForms(const BenchDays& d) {
   walk.act = [](VbForm* form, int) { click(&static_cast<frmLogin*>(form)->Picture1); };
   login.actions.push_back(walk);
   forms.push_back(login);
+  forms.push_back(cancellationKeys<frmCancelBill>(QStringLiteral("out-patient cancellation, typing"),
+                                                 QStringLiteral("mnuOutCancelBill")));
+  forms.push_back(cancellationKeys<frmCancelInBill>(QStringLiteral("in-patient cancellation, typing"),
+                                                   QStringLiteral("InCancelBill")));
   return forms;
 }
