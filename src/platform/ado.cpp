@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/log.h"
@@ -25,10 +27,16 @@ namespace {
 int gUnlogged = 0;
 }  // namespace
 
-DbError::DbError(int number, const QString& description)
-    : std::runtime_error(description.toStdString()), number_(number), description_(description) {
-  // Raised here, whoever catches it: the log keeps the description the message box may drop.
-  if (gUnlogged == 0) qCWarning(lcPlatform).noquote() << "database error" << number << "-" << description;
+DbError::DbError(int number, const QString& description, DbFault fault, const QString& sqliteWords)
+    : std::runtime_error(description.toStdString()), number_(number), description_(description), fault_(fault) {
+  // Raised here, whoever catches it: the log keeps the description the message box may drop, and
+  // SQLite's own words the description left out.
+  if (gUnlogged != 0) return;
+  if (sqliteWords.isEmpty())
+    qCWarning(lcPlatform).noquote() << "database error" << number << "-" << description;
+  else
+    qCWarning(lcPlatform).noquote() << "database error" << number << "-" << description << "- SQLite's words:"
+                                    << sqliteWords;
 }
 
 UnloggedDbErrors::UnloggedDbErrors() { ++gUnlogged; }
@@ -36,12 +44,80 @@ UnloggedDbErrors::~UnloggedDbErrors() { --gUnlogged; }
 
 namespace {
 
-// Whether the file `db` has open is no longer the one at its name: removed, or another file put in
-// its place, while the program ran. Its writes then go nowhere anybody will read them, and SQLite
-// refuses them.
-bool fileHasMoved(sqlite3* db) {
+// The device and inode of the file each open connection's handle opened, taken as it opened it.
+// SQLite's own look at a moved file compares the inode at the name alone, so a disk swapped under
+// the folder for a block copy of itself, whose file at the name has the same inode, passes it.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+struct Identities {
+  std::mutex guard;
+  std::vector<std::pair<const sqlite3*, FileIdentity>> entries;
+};
+// Never destroyed: a connection held by a global may close after the statics are gone.
+Identities& identities() {
+  static auto* all = new Identities;
+  return *all;
+}
+
+// The file at the name `db` opened, now; none for a handle with no file.
+std::optional<FileIdentity> identityAtTheName(sqlite3* db) {
+  const char* file = sqlite3_db_filename(db, "main");
+  struct stat st {};
+  if (!file || !*file || ::stat(file, &st) != 0) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino};
+}
+
+bool sqliteSaysMoved(sqlite3* db) {
   int moved = 0;
-  return db && sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+  return sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+// The file a handle just opened, as the file at its name: none where SQLite's own look then finds
+// another inode at the name than the one it opened.
+std::optional<FileIdentity> identityOfTheFileOpened(sqlite3* db) {
+  const std::optional<FileIdentity> atTheName = identityAtTheName(db);
+  if (!atTheName || sqliteSaysMoved(db)) return std::nullopt;
+  return atTheName;
+}
+
+void forgetIdentity(const sqlite3* db) {
+  const std::lock_guard<std::mutex> guard(identities().guard);
+  std::erase_if(identities().entries, [db](const auto& entry) { return entry.first == db; });
+}
+
+void rememberIdentity(const sqlite3* db, std::optional<FileIdentity> identity) {
+  forgetIdentity(db);
+  if (!identity) return;
+  const std::lock_guard<std::mutex> guard(identities().guard);
+  identities().entries.emplace_back(db, *identity);
+}
+
+std::optional<FileIdentity> rememberedIdentity(const sqlite3* db) {
+  const std::lock_guard<std::mutex> guard(identities().guard);
+  for (const auto& [handle, identity] : identities().entries)
+    if (handle == db) return identity;
+  return std::nullopt;
+}
+
+// Whether the file `db` has open is no longer the one at its name: removed, another file put in
+// its place, or another disk mounted over its folder, while the program ran. Its writes then go
+// nowhere anybody will read them. One look at the name, as SQLite's own takes: SQLite's (the inode
+// at the name against the open file's, or no file there) serves a handle whose file was not
+// identified as it opened, and adds nothing to ours for one that was.
+bool fileHasMoved(sqlite3* db) {
+  if (!db) return false;
+  const std::optional<FileIdentity> opened = rememberedIdentity(db);
+  if (!opened) return sqliteSaysMoved(db);
+  const std::optional<FileIdentity> now = identityAtTheName(db);
+  return !now || now->device != opened->device || now->inode != opened->inode;
+}
+
+const QString& takenAwayWords() {
+  static const QString words = QStringLiteral(
+      "the database file was removed or replaced while Halvion was running: close Halvion and start it again");
+  return words;
 }
 
 // The folder of the file `db` has open, "" where it has none open.
@@ -70,52 +146,66 @@ int folderRefusal(const QString& folder) {
 }
 
 // What the clerk can do about a fault of the file, its folder or its disk, where SQLite's words do
-// not say it; empty for any other failure.
-QString faultWords(sqlite3* db, int code) {
+// not say it, and what follows those words in brackets: the reason the look that decided gave.
+// That is SQLite's message where its code decided, the system's where the file made in the folder
+// did ("Permission denied"), and nothing where the file was found moved: SQLite then says
+// "attempt to write a readonly database", which no file taken away is. No words for any other
+// failure.
+struct FaultWords {
+  QString words;
+  QString reason;
+  DbFault fault = DbFault::Other;
+};
+
+FaultWords faultWords(sqlite3* db, int code, const QString& sqliteWords) {
   const int primary = code & 0xff;
   if (primary != SQLITE_READONLY && primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN && primary != SQLITE_FULL)
-    return QString();
-  if (code == SQLITE_READONLY_DBMOVED || fileHasMoved(db))
-    return QStringLiteral("the database file was removed or replaced while Halvion was running: close Halvion and "
-                          "start it again");
+    return {};
+  if (code == SQLITE_READONLY_DBMOVED || fileHasMoved(db)) return {takenAwayWords(), QString(), DbFault::FileTakenAway};
   const QString full = QStringLiteral("the disk holding the database is full: make room on it, then try again");
-  if (primary == SQLITE_FULL) return full;
+  if (primary == SQLITE_FULL) return {full, sqliteWords};
   // Any other refusal may be the folder's or its disk's: a file made there tells which.
   const QString folder = databaseFolder(db);
   const int refused = folder.isEmpty() ? 0 : folderRefusal(folder);
+  const QString systemWords = refused == 0 ? QString() : QString::fromLocal8Bit(std::strerror(refused));
   if (refused == EACCES || refused == EPERM)
-    return QStringLiteral("the folder holding the database (\"%1\") may not be written, and Halvion needs to write "
-                          "there: make it writable for the user Halvion runs as, then try again")
-        .arg(folder);
-  if (refused == EROFS || primary == SQLITE_READONLY)
-    return QStringLiteral("the database file or the disk it is on is read-only: nothing can be saved until it may "
-                          "be written again");
-  if (refused == ENOSPC) return full;
-  return QString();
+    return {QStringLiteral("the folder holding the database (\"%1\") may not be written, and Halvion needs to write "
+                           "there: make it writable for the user Halvion runs as, then try again")
+                .arg(folder),
+            systemWords};
+  const QString readOnly = QStringLiteral(
+      "the database file or the disk it is on is read-only: nothing can be saved until it may be written again");
+  if (refused == EROFS) return {readOnly, systemWords};
+  if (primary == SQLITE_READONLY) return {readOnly, sqliteWords};
+  if (refused == ENOSPC) return {full, systemWords};
+  return {};
 }
 
 }  // namespace
 
 namespace ado_detail {
 
-QString SqliteText(sqlite3* db, int rc, int busySeconds) {
-  QString text = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+SqliteFailure DescribeFailure(sqlite3* db, int rc, int busySeconds) {
+  const QString sqliteWords = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   // A primary code alone still tells its kind; the handle's extended one may tell more of it.
   int code = rc;
   if (db && code == (code & 0xff) && (sqlite3_extended_errcode(db) & 0xff) == code) code = sqlite3_extended_errcode(db);
   const int primary = code & 0xff;
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-    return QStringLiteral("the database is locked: another connection or program kept it busy for more "
-                          "than %1 seconds (%2)")
-        .arg(busySeconds)
-        .arg(text);
-  const QString words = faultWords(db, code);
-  if (!words.isEmpty()) return words + QStringLiteral(" (") + text + QStringLiteral(")");
-  return text;
+    return {QStringLiteral("the database is locked: another connection or program kept it busy for more "
+                           "than %1 seconds (%2)")
+                .arg(busySeconds)
+                .arg(sqliteWords)};
+  const FaultWords told = faultWords(db, code, sqliteWords);
+  if (told.words.isEmpty()) return {sqliteWords};
+  if (told.reason.isEmpty()) return {told.words, sqliteWords, told.fault};
+  return {told.words + QStringLiteral(" (") + told.reason + QStringLiteral(")"),
+          told.reason == sqliteWords ? QString() : sqliteWords, told.fault};
 }
 
 DbError ProviderError(sqlite3* db, int rc, const QString& context, int busySeconds) {
-  return DbError(adErrProvider, context + QStringLiteral(": ") + SqliteText(db, rc, busySeconds));
+  const SqliteFailure failure = DescribeFailure(db, rc, busySeconds);
+  return DbError(adErrProvider, context + QStringLiteral(": ") + failure.text, failure.fault, failure.sqliteWords);
 }
 
 std::optional<QDate> IsoDate(const char* p, qsizetype n) {
@@ -253,27 +343,36 @@ void removeDatabaseFile(const QString& path) {
 
 Connection::~Connection() {
   // Closing rolls back a transaction left open; nothing is committed on the way out.
-  if (db_) sqlite3_close_v2(db_);
+  if (!db_) return;
+  forgetIdentity(db_);
+  sqlite3_close_v2(db_);
 }
 
 void Connection::Open(const QString& path, std::optional<int> userVersion) {
   if (db_) raise(adErrIllegalOperation, QStringLiteral("The connection is already open"));
   sqlite3* db = nullptr;
-  auto fail = [&](const QString& description) {
+  auto fail = [&](const QString& description, const QString& sqliteWords = QString()) {
     sqlite3_close_v2(db);
-    raise(adErrProvider, description);
+    throw DbError(adErrProvider, description, DbFault::Other, sqliteWords);
   };
   const QString what = QStringLiteral("Cannot open the database file \"%1\"").arg(path);
+  auto failWith = [&](int rc) {
+    const SqliteFailure failure = DescribeFailure(db, rc);
+    fail(what + QStringLiteral(": ") + failure.text, failure.sqliteWords);
+  };
 
   // Never SQLITE_OPEN_CREATE: a missing file must stay missing, not become an empty database.
   // A connection is only ever used by the thread that opened it, so SQLite need not take its
   // mutex on every column read, which a long list makes once for each of its rows.
   int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc != SQLITE_OK) fail(what + QStringLiteral(": ") + SqliteText(db, rc));
+  if (rc != SQLITE_OK) failWith(rc);
+  // The file SQLite has just opened, as the one at its name: what a commit later compares that
+  // name's file with.
+  const std::optional<FileIdentity> opened = identityOfTheFileOpened(db);
   // SQLite quietly falls back to read-only for a file it may not write; every form writes.
   if (sqlite3_db_readonly(db, "main") != 0) fail(what + QStringLiteral(": the file cannot be written"));
   rc = configure(db);
-  if (rc != SQLITE_OK) fail(what + QStringLiteral(": ") + SqliteText(db, rc));
+  if (rc != SQLITE_OK) failWith(rc);
   // Reading the version reads the header too, so a foreign file is refused here.
   int version = -1;
   bool cutShort = false;
@@ -293,12 +392,13 @@ void Connection::Open(const QString& path, std::optional<int> userVersion) {
       }
     }
   }
-  if (rc != SQLITE_OK) fail(what + QStringLiteral(": ") + SqliteText(db, rc));
+  if (rc != SQLITE_OK) failWith(rc);
   if (userVersion && version != *userVersion)
     fail(what + QStringLiteral(": it is not this program's database (schema version %1, expected %2)")
                     .arg(version)
                     .arg(*userVersion));
   if (cutShort) fail(what + QStringLiteral(": the file is damaged (shorter than its header says)"));
+  rememberIdentity(db, opened);
   db_ = db;
   path_ = path;
 }
@@ -309,13 +409,16 @@ void Connection::Create(const QString& path) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const std::optional<FileIdentity> made = rc == SQLITE_OK ? identityOfTheFileOpened(db) : std::nullopt;
   if (rc == SQLITE_OK) rc = configure(db);
   if (rc != SQLITE_OK) {
-    const QString text = SqliteText(db, rc);
+    const SqliteFailure failure = DescribeFailure(db, rc);
     sqlite3_close_v2(db);
     removeDatabaseFile(path);
-    raise(adErrProvider, QStringLiteral("Cannot create the database file \"%1\": %2").arg(path, text));
+    throw DbError(adErrProvider, QStringLiteral("Cannot create the database file \"%1\": %2").arg(path, failure.text),
+                  DbFault::Other, failure.sqliteWords);
   }
+  rememberIdentity(db, made);
   db_ = db;
   path_ = path;
 }
@@ -329,27 +432,29 @@ void Connection::BackupTo(const QString& path) const {
   removeDatabaseFile(part);
 
   sqlite3* dest = nullptr;
-  QString error;
+  SqliteFailure error;
   int rc = sqlite3_open_v2(QFile::encodeName(part).constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                            nullptr);
   if (rc != SQLITE_OK) {
-    error = SqliteText(dest, rc);
+    error = DescribeFailure(dest, rc);
   } else if (sqlite3_backup* backup = sqlite3_backup_init(dest, "main", db_, "main")) {
     rc = sqlite3_backup_step(backup, -1);
     // The step's error, if any, is the finish's too, and its message is then the target's.
     const int finished = sqlite3_backup_finish(backup);
-    if (finished != SQLITE_OK) error = SqliteText(dest, finished);
-    else if (rc != SQLITE_DONE) error = SqliteText(nullptr, rc);
+    if (finished != SQLITE_OK) error = DescribeFailure(dest, finished);
+    else if (rc != SQLITE_DONE) error = DescribeFailure(nullptr, rc);
   } else {
-    error = SqliteText(dest, sqlite3_errcode(dest));
+    error = DescribeFailure(dest, sqlite3_errcode(dest));
   }
   rc = sqlite3_close(dest);
-  if (error.isEmpty() && rc != SQLITE_OK) error = SqliteText(nullptr, rc);
-  if (error.isEmpty() && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
-    error = QString::fromLocal8Bit(std::strerror(errno));
-  if (!error.isEmpty()) {
+  if (error.text.isEmpty() && rc != SQLITE_OK) error = DescribeFailure(nullptr, rc);
+  if (error.text.isEmpty() &&
+      std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
+    error = {QString::fromLocal8Bit(std::strerror(errno))};
+  if (!error.text.isEmpty()) {
     removeDatabaseFile(part);
-    raise(adErrProvider, QStringLiteral("Cannot write the back-up \"%1\": %2").arg(path, error));
+    throw DbError(adErrProvider, QStringLiteral("Cannot write the back-up \"%1\": %2").arg(path, error.text),
+                  DbFault::Other, error.sqliteWords);
   }
 }
 
@@ -480,7 +585,8 @@ void Connection::commit(int busySeconds) {
   // store them in a file nobody reads again, gone with this handle or no longer at the name, whose
   // successor lacks them. Undone instead, and told as such a write is.
   if (fileHasMoved(db_)) {
-    const DbError error = ProviderError(nullptr, SQLITE_READONLY_DBMOVED, QStringLiteral("Cannot save the changes"));
+    const DbError error(adErrProvider, QStringLiteral("Cannot save the changes: ") + takenAwayWords(),
+                        DbFault::FileTakenAway);
     try {
       RollbackTrans();
     } catch (const DbError&) {
@@ -504,9 +610,9 @@ void Connection::commit(int busySeconds) {
   // open, and the caller must not take them for saved.
   if (fileHasMoved(db_))
     throw DbError(adErrProvider,
-                  QStringLiteral("Cannot save the changes where Halvion will read them: ") +
-                      faultWords(db_, SQLITE_READONLY_DBMOVED) +
-                      QStringLiteral(" (the changes went only into the file Halvion had open)"));
+                  QStringLiteral("Cannot save the changes where Halvion will read them: ") + takenAwayWords() +
+                      QStringLiteral(" (the changes went only into the file Halvion had open)"),
+                  DbFault::FileTakenAway);
 }
 
 void Connection::RollbackTrans() {

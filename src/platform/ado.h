@@ -43,16 +43,29 @@ enum ObjectStateEnum : int { adStateClosed = 0, adStateOpen = 1 };
 enum CursorLocationEnum : int { adUseServer = 2, adUseClient = 3 };
 enum EditModeEnum : int { adEditNone = 0, adEditInProgress = 1, adEditAdd = 2 };
 
-// Every DbError is written to the log as it is raised, whoever catches it.
+// What a DbError is, where the caller does something of its own about it.
+enum class DbFault : std::uint8_t {
+  Other,
+  // The database file was removed or replaced under the connection: nothing it saves reaches the
+  // file at the name until the program opens that file again.
+  FileTakenAway,
+};
+
+// Every DbError is written to the log as it is raised, whoever catches it, with SQLite's own words
+// where the description leaves them out (`sqliteWords`): they would say something other than the
+// description says.
 class DbError : public std::runtime_error {
 public:
-  DbError(int number, const QString& description);
+  DbError(int number, const QString& description, DbFault fault = DbFault::Other,
+          const QString& sqliteWords = QString());
   int Number() const { return number_; }
   const QString& Description() const { return description_; }
+  DbFault Fault() const { return fault_; }
 
 private:
   int number_;
   QString description_;
+  DbFault fault_;
 };
 
 // While one stands, the DbErrors raised are not logged: for a look whose failure is met, and
@@ -150,10 +163,12 @@ public:
 
   // One transaction at a time (BEGIN IMMEDIATE / COMMIT / ROLLBACK). Rollback also restores every
   // recordset of this connection that changed since BeginTrans: rows, position and edit state.
-  // A commit raises DbError, in the words of a file removed or replaced while the program runs,
-  // when the file is no longer the one at its name: found before the COMMIT, the transaction is
-  // rolled back; found only after it (the file went while it ran), the changes are in the file this
-  // connection has open alone, and the words say so.
+  // A commit raises DbError (DbFault::FileTakenAway), in the words of a file removed or replaced
+  // while the program runs, when the file is no longer the one at its name (another device or inode
+  // there than the file this connection opened: a disk swapped under the folder for a block copy of
+  // itself too): found before the COMMIT, the transaction is rolled back; found only after it (the
+  // file went while it ran), the changes are in the file this connection has open alone, and the
+  // words say so.
   void BeginTrans();
   void CommitTrans();
   // What the caller does while a commit waits for the file's readers, called again and again (every

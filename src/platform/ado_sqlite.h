@@ -12,8 +12,15 @@ namespace ado_detail {
 // How long a statement waits for another connection's lock before it gives up.
 inline constexpr int kBusyTimeoutMs = 2000;
 
-// SQLite's message for rc, saying plainly when the database was locked (past `busySeconds`).
-QString SqliteText(sqlite3* db, int rc, int busySeconds = kBusyTimeoutMs / 1000);
+// SQLite's failure rc as the caller tells it: SQLite's message, said plainly when the database was
+// locked (past `busySeconds`), or what the clerk can do about a fault of the file, its folder or its
+// disk. `sqliteWords` holds SQLite's message where `text` leaves it out, for the log.
+struct SqliteFailure {
+  QString text = {};
+  QString sqliteWords = {};
+  DbFault fault = DbFault::Other;
+};
+SqliteFailure DescribeFailure(sqlite3* db, int rc, int busySeconds = kBusyTimeoutMs / 1000);
 DbError ProviderError(sqlite3* db, int rc, const QString& context, int busySeconds = kBusyTimeoutMs / 1000);
 
 // The stored form of a date, "yyyy-MM-dd", and back (strict: anything else is no date).

@@ -216,12 +216,11 @@ TEST_F(AdoFiles, AConnectionOpenedAndClosedLeavesTheWriteLockOfAnotherInPlace) {
 }
 
 // A write the file or its disk refuses is told in words that say what to do, SQLite's own after
-// them. A file removed or replaced under the connection is told as such, whatever SQLite refused
-// the write for.
+// them where they agree. A file removed or replaced under the connection is told as such, whatever
+// SQLite refused the write for, and without SQLite's "attempt to write a readonly database".
 TEST_F(AdoFiles, AWriteTheFileOrItsDiskRefusesSaysWhatToDo) {
   const QString moved =
-      "the database file was removed or replaced while Halvion was running: close Halvion and start it again "
-      "(attempt to write a readonly database)";
+      "the database file was removed or replaced while Halvion was running: close Halvion and start it again";
   const QString readOnly =
       "the database file or the disk it is on is read-only: nothing can be saved until it may be written again "
       "(attempt to write a readonly database)";
@@ -279,8 +278,8 @@ TEST_F(AdoFiles, ACommitIntoAFileRemovedOrReplacedSinceItsWritesSaysSoAndStoresN
     QString says;
     QString inTheOpenFile;  // the rows the connection reads afterwards
   } cases[] = {
-      {"removed", true, false, "Cannot save the changes: " + moved + " (attempt to write a readonly database)", "0"},
-      {"replaced", false, false, "Cannot save the changes: " + moved + " (attempt to write a readonly database)", "0"},
+      {"removed", true, false, "Cannot save the changes: " + moved, "0"},
+      {"replaced", false, false, "Cannot save the changes: " + moved, "0"},
       {"removed while waiting", true, true,
        "Cannot save the changes where Halvion will read them: " + moved +
            " (the changes went only into the file Halvion had open)",

@@ -6,8 +6,9 @@
 // once the fault is gone (for a file taken away: after a new start) the same form stores the same
 // bill under the same number. A program folder on a disk of its own that the kernel makes
 // read-only after an error, or that has no room for another file, is met the same way. A file
-// removed or replaced while the sheet is printing, after the bill was written, has the printed bill
-// not saved, in the same words, and stored under the same number after a new start.
+// removed or replaced while the sheet is printing, after the bill was written (the folder's disk
+// swapped for a block copy of itself among the ways), has the printed bill not saved, in the same
+// words, with the bill to be entered again after a new start, which then stores it.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -282,14 +283,16 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 
-// The database file removed, or another file renamed over it, while the sheet is printing: the
-// bill's rows are written by then and only its commit is to come. The commit would go into the file
-// the program still has open, which nobody will read again (gone with its last handle, or no longer
-// at the name), and the file at the name would lack the bill while its counter gave the number to
-// another; so nothing is stored anywhere and the clerk is told the printed bill is not saved, in
-// the words of a file taken away. After a new start on the file at the name the same form stores
-// the same bill under the number the paper carries.
-enum class Move { Removed, Replaced };
+// The database file removed, or another file renamed over it, or the folder's disk swapped for a
+// block copy of itself (its file at the name of the same inode, on another device), while the sheet
+// is printing: the bill's rows are written by then and only its commit is to come. The commit would
+// go into the file the program still has open, which nobody will read again (gone with its last
+// handle, or no longer at the name), and the file at the name would lack the bill while its counter
+// gave the number to another; so nothing is stored anywhere and the clerk is told the printed bill
+// is not saved, in the words of a file taken away, and to enter it again once Halvion is started
+// again. Connected again to the file at the name, which holds the counter as it was, the bill is
+// stored under the number the paper carries.
+enum class Move { Removed, Replaced, DiskSwapped };
 struct MoveCase {
   const char* name;
   Move move;
@@ -299,6 +302,18 @@ void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 class BillMovedWhilePrintingTest : public BillFormFixture,
                                    public ::testing::WithParamInterface<std::tuple<KindCase, MoveCase>> {
 protected:
+  void SetUp() override {
+    BillFormFixture::SetUp();
+    if (move() != Move::DiskSwapped) return;
+    gCon.reset();
+    if (!PutFolderOnItsOwnDisk(folder()))
+      GTEST_SKIP() << "no disk of its own for the folder here (not root, no loop device or no mkfs.ext4)";
+    gCon = openDb();
+  }
+  void TearDown() override {
+    TakeFolderOffItsOwnDisk(folder());
+    BillFormFixture::TearDown();
+  }
   const KindCase& kind() const override { return std::get<0>(GetParam()); }
   Move move() const { return std::get<1>(GetParam()).move; }
 };
@@ -315,7 +330,11 @@ TEST_P(BillMovedWhilePrintingTest, ThePrintedBillIsNotSavedAnywhereAndIsStoredUn
   const std::shared_ptr<PrinterObject> recording = SetPrinter(hooked);
   bool moved = false;
   hooked->atEndDoc = [&] {
-    moved = move() == Move::Removed ? RemoveDatabaseFile(dbPath(), keep) : ReplaceDatabaseFile(dbPath());
+    switch (move()) {
+      case Move::Removed: moved = RemoveDatabaseFile(dbPath(), keep); break;
+      case Move::Replaced: moved = ReplaceDatabaseFile(dbPath()); break;
+      case Move::DiskSwapped: moved = SwapFolderDiskForACopy(folder(), dbPath()); break;
+    }
   };
   boxes().expect("Do you wish to Print this Bill", "Print", vbYesNo, vbYes);
   boxes().allowAny();
@@ -328,8 +347,7 @@ TEST_P(BillMovedWhilePrintingTest, ThePrintedBillIsNotSavedAnywhereAndIsStoredUn
   ASSERT_EQ(boxes().shown().size(), 2u);
   const ShownBox& said = boxes().shown()[1];
   EXPECT_EQ(said.prompt, "The bill was printed but not saved: Cannot save the changes: " + QString::fromUtf8(kRemoved) +
-                             " (attempt to write a readonly database)\r\nPrint it again to save it under the same "
-                             "number.");
+                             "\r\nOnce Halvion is started again, enter the bill again and print it to save it.");
   EXPECT_EQ(said.title, "Print Info");
   EXPECT_EQ(said.style, vbCritical);
   // Not in the file the program had open either: nothing of the bill is anywhere.
@@ -348,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BillMovedWhilePrintingTest,
     ::testing::Combine(::testing::ValuesIn(kKinds),
                        ::testing::Values(MoveCase{"FileRemoved", Move::Removed},
-                                         MoveCase{"FileReplaced", Move::Replaced})),
+                                         MoveCase{"FileReplaced", Move::Replaced},
+                                         MoveCase{"DiskSwappedForABlockCopy", Move::DiskSwapped})),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

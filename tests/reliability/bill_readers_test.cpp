@@ -239,19 +239,34 @@ TEST_F(ReaderAcrossTheSave, AReadPastTheWaitClosesTheNoteThenSaysTheBillIsNotSav
   EXPECT_EQ(scalar("SELECT BillNo FROM SettingsOutBillNo"), number);
 }
 
-// The database file removed, or another file renamed over it, while the save waits for the read:
+// The database file removed, or another file renamed over it, or the folder's disk swapped for a
+// block copy of itself (its file at the name of the same inode, on another device), while the save
+// waits for the read:
 // once the read ends the commit goes into the file the program has open, which nobody reads again.
 // The clerk is told the bill is not saved where Halvion will read it, in the words of a file taken
 // away, and that it went only into the file Halvion had open (which holds it); the file at the name
-// holds no new bill and its counter is as it was, and after a new start printing again stores the
-// bill under the paper's number.
+// holds no new bill and its counter is as it was, and the clerk is told to enter the bill again
+// once Halvion is started again; connected again to that file, which holds the counter as it was,
+// the form stores the bill under the paper's number.
+enum class Move { Removed, Replaced, DiskSwapped };
 struct MoveCase {
   const char* name;
-  bool removed;  // else replaced
+  Move move;
 };
 void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
-class ReaderAcrossAMove : public ReaderAcrossTheSave, public ::testing::WithParamInterface<MoveCase> {};
+class ReaderAcrossAMove : public ReaderAcrossTheSave, public ::testing::WithParamInterface<MoveCase> {
+protected:
+  void SetUp() override {
+    ReaderAcrossTheSave::SetUp();
+    if (GetParam().move == Move::DiskSwapped && !PutFolderOnItsOwnDisk(folder()))
+      GTEST_SKIP() << "no disk of its own for the folder here (not root, no loop device or no mkfs.ext4)";
+  }
+  void TearDown() override {
+    TakeFolderOffItsOwnDisk(folder());
+    ReaderAcrossTheSave::TearDown();
+  }
+};
 
 TEST_P(ReaderAcrossAMove, TheBillIsNotSavedWhereItWillBeReadAndIsStoredUnderItsNumberAfterANewStart) {
   ASSERT_TRUE(open());
@@ -265,12 +280,16 @@ TEST_P(ReaderAcrossAMove, TheBillIsNotSavedWhereItWillBeReadAndIsStoredUnderItsN
   boxes().expect("The bill was printed but not saved: Cannot save the changes where Halvion will read them: the "
                  "database file was removed or replaced while Halvion was running: close Halvion and start it "
                  "again (the changes went only into the file Halvion had open)\r\n"
-                 "Print it again to save it under the same number.",
+                 "Once Halvion is started again, enter the bill again and print it to save it.",
                  "Print Info", vbCritical);
   bool moved = false;
   printWatching([&] {
     if (readingEnded) return;
-    moved = GetParam().removed ? RemoveDatabaseFile(dbPath(), keep) : ReplaceDatabaseFile(dbPath());
+    switch (GetParam().move) {
+      case Move::Removed: moved = RemoveDatabaseFile(dbPath(), keep); break;
+      case Move::Replaced: moved = ReplaceDatabaseFile(dbPath()); break;
+      case Move::DiskSwapped: moved = SwapFolderDiskForACopy(folder(), dbPath()); break;
+    }
     endReading();
   });
   EXPECT_TRUE(moved) << "the file was not taken away while the save waited";
@@ -281,7 +300,7 @@ TEST_P(ReaderAcrossAMove, TheBillIsNotSavedWhereItWillBeReadAndIsStoredUnderItsN
   EXPECT_EQ(gCon->QueryValue("SELECT group_concat(BillNo) FROM OutPatientPrintDetails").toText(), number);
   ASSERT_TRUE(reader.waitForFinished(10000));
 
-  if (GetParam().removed) {
+  if (GetParam().move == Move::Removed) {
     ASSERT_TRUE(QFile::copy(keep, dbPath()));
   }
   EXPECT_EQ(DatabaseDump(dbPath()), before) << "the file at the name holds a bill or a counter it did not";
@@ -293,7 +312,9 @@ TEST_P(ReaderAcrossAMove, TheBillIsNotSavedWhereItWillBeReadAndIsStoredUnderItsN
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, ReaderAcrossAMove,
-                         ::testing::Values(MoveCase{"FileRemoved", true}, MoveCase{"FileReplaced", false}),
+                         ::testing::Values(MoveCase{"FileRemoved", Move::Removed},
+                                           MoveCase{"FileReplaced", Move::Replaced},
+                                           MoveCase{"DiskSwappedForABlockCopy", Move::DiskSwapped}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- What runs while the save waits ----

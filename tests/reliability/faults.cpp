@@ -263,9 +263,9 @@ void FolderNotWritableToTheUser::LetThemWrite() {
 }
 
 namespace {
-// The image file of each folder put on a disk of its own.
-QHash<QString, QString>& ownDisks() {
-  static QHash<QString, QString> disks;
+// The image files of each folder put on a disk of its own, the one mounted last at the end.
+QHash<QString, QStringList>& ownDisks() {
+  static QHash<QString, QStringList> disks;
   return disks;
 }
 
@@ -304,8 +304,32 @@ bool PutFolderOnItsOwnDisk(const QString& folder) {
     QFile::remove(image);
     return false;
   }
-  ownDisks().insert(folder, image);
+  ownDisks().insert(folder, {image});
   return true;
+}
+
+bool SwapFolderDiskForACopy(const QString& folder, const QString& file) {
+  const QString mount = systemProgram(QStringLiteral("mount"));
+  if (!ownDisks().contains(folder) || mount.isEmpty()) return false;
+  const QByteArray name = QFile::encodeName(file);
+  struct stat before {};
+  if (::stat(name.constData(), &before) != 0) return false;
+  // What the disk holds now, as a block copy reads it: the file system's pages written out first.
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool written = ::syncfs(fd) == 0;
+  ::close(fd);
+  QStringList& images = ownDisks()[folder];
+  const QString copy = images.first() + QStringLiteral(".copy%1").arg(images.size());
+  QFile::remove(copy);
+  if (!written || !QFile::copy(images.first(), copy)) return false;
+  if (!runQuietly(mount, {QStringLiteral("-o"), QStringLiteral("loop,errors=remount-ro"), copy, folder})) {
+    QFile::remove(copy);
+    return false;
+  }
+  images << copy;
+  struct stat after {};
+  return ::stat(name.constData(), &after) == 0 && after.st_dev != before.st_dev && after.st_ino == before.st_ino;
 }
 
 bool BreakFolderDisk(const QString& folder) {
@@ -342,9 +366,10 @@ void FreeFilesOnFolderDisk(const QString& folder) {
 }
 
 void TakeFolderOffItsOwnDisk(const QString& folder) {
-  const QString image = ownDisks().take(folder);
-  if (image.isEmpty()) return;
-  // Detached at once: the loop device goes with the last file still open on the disk.
-  ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
-  QFile::remove(image);
+  // Detached at once, the one on top first: a loop device goes with the last file still open on its
+  // disk.
+  for (const QString& image : ownDisks().take(folder)) {
+    ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    QFile::remove(image);
+  }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Storage faults for the fault tests, each on the real database file or its folder: a disk that
 // is full, a connection whose writes are refused, the file removed or replaced, a folder that is
-// read-only, immutable or not writable to the user, a disk of its own that breaks or has no room
-// for another file, and a lock another process holds.
+// read-only, immutable or not writable to the user, a disk of its own that breaks, has no room
+// for another file or is swapped for a copy of itself, and a lock another process holds.
 #include <QByteArray>
 #include <QString>
 #include <sqlite3.h>
@@ -81,7 +81,13 @@ void FreeFilesOnFolderDisk(const QString& folder);
 // failing write. Recent kernels do so without the read-only mark statvfs reports. True when the
 // folder then refuses a new file with EROFS.
 bool BreakFolderDisk(const QString& folder);
-// The disk taken off the folder (at once, its files still open ones included), its own files back.
+// That disk swapped for a block copy of itself, as a disk cloned and put in the failing one's place
+// is: the image copied as it stands, its file system written out first, and the copy mounted over
+// the folder. The names in the folder then hold the copy's files, of the same inode numbers on
+// another device, while a connection goes on with the file it opened on the disk beneath. True
+// when `file` is then at its name on another device under the same inode.
+bool SwapFolderDiskForACopy(const QString& folder, const QString& file);
+// The disks taken off the folder (at once, their files still open ones included), its own files back.
 void TakeFolderOffItsOwnDisk(const QString& folder);
 
 // Another process takes the write lock on the file and keeps it until Release(). With

@@ -140,11 +140,10 @@ TEST_P(StoreFaultTest, TheBackUpIsWrittenAndItsSecondLineSaysSo) {
 
 const StoreFaultCase kStoreFaults[] = {
     {"FileRemoved", StoreFault::FileRemoved,
-     "the database file was removed or replaced while Halvion was running: close Halvion and start it again "
-     "(attempt to write a readonly database)"},
+     "the database file was removed or replaced while Halvion was running: close Halvion and start it again"},
     {"FolderNotWritableToTheUser", StoreFault::FolderNotWritableToTheUser,
      "the folder holding the database (\"{folder}\") may not be written, and Halvion needs to write there: make it "
-     "writable for the user Halvion runs as, then try again (attempt to write a readonly database)"},
+     "writable for the user Halvion runs as, then try again (Permission denied)"},
 };
 INSTANTIATE_TEST_SUITE_P(Faults, StoreFaultTest, ::testing::ValuesIn(kStoreFaults),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -92,10 +92,14 @@ Attempt attempt(const NewBillPrint& bill, QLabel& number) {
   }
 
   // The paper is out: a failure from here on is the commit's, and the bill stays unsaved for the
-  // next print to store (a failed commit stores nothing where the program reads it).
-  const auto notStored = [](const QString& description) {
+  // next print to store (a failed commit stores nothing where the program reads it). A file taken
+  // away is mended only by a new start, which leaves this form behind: the bill is entered again.
+  const auto notStored = [](const QString& description, DbFault fault = DbFault::Other) {
     return no(QStringLiteral("The bill was printed but not saved: ") + description +
-                  QStringLiteral("\r\nPrint it again to save it under the same number."),
+                  (fault == DbFault::FileTakenAway
+                       ? QStringLiteral("\r\nOnce Halvion is started again, enter the bill again and print it to "
+                                        "save it.")
+                       : QStringLiteral("\r\nPrint it again to save it under the same number.")),
               QStringLiteral("Print Info"));
   };
   try {
@@ -104,7 +108,7 @@ Attempt attempt(const NewBillPrint& bill, QLabel& number) {
     ReadersWaitNote note(next, &number);
     held->Commit([&note](std::chrono::milliseconds left) { note(left); });
   } catch (const DbError& e) {
-    return notStored(e.Description());
+    return notStored(e.Description(), e.Fault());
   } catch (const std::exception& e) {
     LogSwallowed(lcForms, "the commit of a printed bill", std::current_exception());
     return notStored(QString::fromLocal8Bit(e.what()));

@@ -51,9 +51,10 @@ struct NewBillPrint {
 // number shown. While a program reading the file keeps the commit waiting, a note says so
 // (ReadersWaitNote) and the program takes no input but the answer to a box that came up over it
 // anyway; the look-ups that would run meanwhile run once the commit is over. A commit that fails
-// after the print (the file removed or replaced while the sheet printed among the causes) says "The
-// bill was printed but not saved: <the database's words>" and on the next line that printing again
-// stores it under the same number (title "Print Info", critical icon). Each box is shown for the
+// after the print says "The bill was printed but not saved: <the database's words>" and on the next
+// line that printing again stores it under the same number, or, for the file removed or replaced
+// while the sheet printed (whose words ask for a new start), that the bill is entered again and
+// printed once Halvion is started again (title "Print Info", critical icon). Each box is shown for the
 // form `number` is on (FormMsgBox), and the print ends with a box the form was closed under. Returns
 // whether the bill was printed and stored ("Bill Printed and Saved Successfully" was shown) and the
 // form outlived that box, so that the form may mark its bill stored.
