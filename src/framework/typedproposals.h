@@ -66,10 +66,8 @@ public:
   void Close();
   // Where the list lay when it was last shown.
   Place Placed() const { return placed_; }
-  // The entries listed (the row saying that more follow is none of them), and the row of the box
-  // each stands for.
+  // The entries listed (the row saying that more follow is none of them).
   QStringList Entries() const;
-  QList<int> EntryRows() const { return rows_; }
   // Whether the last row says that more entries begin with the text than are listed.
   bool ShowsMore() const { return more_; }
 

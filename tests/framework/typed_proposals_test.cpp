@@ -1,7 +1,8 @@
 // The list of what the keys propose beside a completing box: where it may lie (over the form's
 // background and captions, and the main window's empty area beside the form, never over nor within
-// eight pixels of another control), what it says when more entries begin with the text than it
-// lists, and that it is gone, and picks nothing, once the focus has left the box.
+// eight pixels of another control), which place it takes, what it says when more entries begin with
+// the text than it lists, that it picks only a row the box still holds as it was listed, and that
+// it is gone, and picks nothing, once the focus has left the box.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -284,6 +285,90 @@ TEST_F(TypedProposalsTest, TheListClosesAsTheFocusLeavesAndAClickWhereItLayPicks
   EXPECT_EQ(desk.activations, 0);
 }
 
+TEST_F(TypedProposalsTest, AnEntryWhoseRowTheBoxNoLongerHoldsAsListedIsNeitherSteppedToNorPicked) {
+  // The box's list is read again while the list beside it is shown: its rows are no longer those
+  // the entries were listed from.
+  const struct {
+    const char* what;
+    std::function<void(QComboBox&)> readAgain;
+  } cases[] = {
+      {"a doctor put before them", [](QComboBox& box) { box.insertItem(0, QStringLiteral("Dr Aaron")); }},
+      {"a listed doctor gone", [](QComboBox& box) { box.removeItem(1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Desk desk(230);
+    TypeKeys(&desk.box, QStringLiteral("Dr A"));
+    const TypedProposals* typed = TypedProposalsOf(&desk.box);
+    ASSERT_TRUE(typed && typed->IsShown());
+    ASSERT_GE(typed->Entries().size(), 3);
+    const QString proposed = desk.box.currentText();
+    c.readAgain(desk.box);
+    ASSERT_EQ(desk.box.currentText(), proposed);
+
+    PressKey(&desk.box, Qt::Key_Down);
+    EXPECT_EQ(desk.box.currentText(), proposed);
+    EXPECT_EQ(desk.activations, 0);
+
+    const QListView* list = typed->View();
+    ClickScreenAt(list->viewport()->mapToGlobal(list->visualRect(list->model()->index(2, 0)).center()));
+    EXPECT_EQ(desk.box.currentText(), proposed);
+    EXPECT_EQ(desk.activations, 0);
+  }
+}
+
+// A window of its own with one completing box, a caption right under it, and what else the case
+// puts around it; the box lists at most eight of its doctors.
+struct Bench {
+  QWidget window;
+  QComboBox box{&window};
+  QLabel caption{QStringLiteral("Fees"), &window};
+  std::vector<std::unique_ptr<QWidget>> around;
+
+  explicit Bench(const QList<QRect>& controls) {
+    window.resize(420, 320);
+    box.setGeometry(100, 40, 200, 22);
+    box.setEditable(true);
+    for (int i = 1; i <= 12; ++i) box.addItem(QStringLiteral("Dr Anil %1").arg(i, 2, 10, QLatin1Char('0')));
+    box.setCurrentIndex(-1);
+    caption.setGeometry(100, 70, 200, 22);
+    MarkAsCaption(&caption);
+    for (const QRect& r : controls) {
+      around.push_back(std::make_unique<QLineEdit>(&window));
+      around.back()->setGeometry(r);
+    }
+    QComboBox* combo = &box;
+    WireKeyPress(combo, [combo](int& KeyAscii) { KeyAscii = AutoCompleteKeyPress(combo, KeyAscii, false); });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    (void)QTest::qWaitForWindowActive(&window);
+  }
+};
+
+TEST_F(TypedProposalsTest, OfThePlacesThatListAsManyEntriesTheListTakesOneThatHidesNoCaption) {
+  const struct {
+    const char* what;
+    QList<QRect> controls;
+    bool overCaption;
+  } cases[] = {
+      // Under the box the list would hide the caption; right of it, nothing.
+      {"room right of the box", {}, false},
+      // Boxes left and right of it: over it there is room for one entry, under it for all eight.
+      {"room under the box alone", {QRect(0, 0, 90, 320), QRect(310, 0, 110, 320)}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench bench(c.controls);
+    TypeKeys(&bench.box, QStringLiteral("Dr A"));
+    const TypedProposals* typed = TypedProposalsOf(&bench.box);
+    ASSERT_TRUE(typed && typed->IsShown());
+    EXPECT_EQ(typed->Entries().size(), TypedProposals::kRows);
+    EXPECT_EQ(rectIn(&bench.window, typed->View()).intersects(bench.caption.geometry()), c.overCaption);
+    const auto isCaption = [&bench](const QWidget* w) { return w == &bench.caption; };
+    EXPECT_EQ(controlsNear(*typed, &bench.box, isCaption).join(u','), QString());
+  }
+}
+
 // Every form the menus open, every completing box on it, a start typed: wherever the list is
 // shown it lies over nothing of the form but its background and captions, a margin of background
 // left to every control but its box, every entry whole.
@@ -478,6 +563,12 @@ TEST_P(BillBoxesTest, WhatTheKeysProposeIsListedWholeBesideTheBoxClearOfEveryOth
       << "hardly anything is listed";
   EXPECT_EQ(cutShort(*typed).join(u','), QString());
   EXPECT_EQ(controlsNear(*typed, box, IsBillCaption).join(u','), QString());
+  // The labels the list may hide as it places itself are captions, never one that shows a value.
+  for (const QLabel* label : form->window()->findChildren<QLabel*>()) {
+    if (label->isVisible() && IsCaption(label)) {
+      EXPECT_TRUE(IsBillCaption(label)) << label->text().toStdString();
+    }
+  }
   // The row saying that more follow is the last, and only where more begin with the text.
   const QStringList rows = listedRows(*typed);
   EXPECT_EQ(rows.mid(0, typed->Entries().size()), typed->Entries());
