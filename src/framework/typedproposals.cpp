@@ -1,6 +1,7 @@
 #include "framework/typedproposals.h"
 
 #include <QAbstractItemView>
+#include <QBrush>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QRegion>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -33,15 +35,54 @@ constexpr TypedProposals::Place kPlaces[] = {TypedProposals::Place::Below,    Ty
                                              TypedProposals::Place::BesideUp, TypedProposals::Place::Above,
                                              TypedProposals::Place::LeftDown, TypedProposals::Place::LeftUp};
 
-// The rows past the entries (the row saying that more follow) can be neither picked nor highlighted,
-// and are drawn as a disabled entry is.
+// Background left between the list and every control but its own box: a click a few pixels short
+// of the next control lands on nothing, rather than on an entry that would replace what the keys
+// put in the box.
+constexpr int kMargin = 8;
+
+// The contrast of two colours as people see it: the lighter one's relative luminance against the
+// darker one's, each with the glare of the screen added; 1 for the same colour, 21 for black on white.
+double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour of the row saying that more follow: greyer than an entry, so that it reads as none,
+// yet plain to see. It goes from the colour of a disabled entry (too faint on most palettes)
+// towards that of an entry until it stands out from the list's ground by 7 to 1: its three small
+// dots are drawn blended with the ground at their edges, and look fainter than their colour.
+QColor moreColour(const QPalette& palette) {
+  const QColor ground = palette.color(QPalette::Active, QPalette::Base);
+  const QColor faint = palette.color(QPalette::Disabled, QPalette::Text);
+  const QColor entry = palette.color(QPalette::Active, QPalette::Text);
+  QColor colour = faint;
+  for (int step = 1; step <= 10 && contrast(colour, ground) < 7; ++step) {
+    const double t = step / 10.0;
+    colour = QColor::fromRgbF(float(faint.redF() + (entry.redF() - faint.redF()) * t),
+                              float(faint.greenF() + (entry.greenF() - faint.greenF()) * t),
+                              float(faint.blueF() + (entry.blueF() - faint.blueF()) * t));
+  }
+  return colour;
+}
+
+// The rows past the entries (the row saying that more follow) can be neither picked nor
+// highlighted, and are drawn greyer than an entry.
 class ProposalRows final : public QStringListModel {
 public:
   using QStringListModel::QStringListModel;
   int entries = 0;
+  QColor more;
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     if (index.isValid() && index.row() >= entries) return Qt::NoItemFlags;
     return QStringListModel::flags(index);
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::ForegroundRole && index.isValid() && index.row() >= entries) return QBrush(more);
+    return QStringListModel::data(index, role);
   }
 };
 
@@ -206,6 +247,7 @@ void TypedProposals::show(const QString& typed, int proposed) {
   entries_ = room;
   rows_ = rows.mid(0, room);
   static_cast<ProposalRows*>(model_)->entries = room;
+  static_cast<ProposalRows*>(model_)->more = moreColour(view_->viewport()->palette());
   QStringList shown = texts.mid(0, room);
   if (more_) shown << kMore;
   model_->setStringList(shown);
@@ -247,10 +289,11 @@ int TypedProposals::place(const QStringList& texts, bool more) {
   const QRect inside = ground.boundingRect();
   if (QMdiArea* area = areaOf(form)) ground += rectIn(host, area->viewport());
 
-  // What it may not cover: a box, a button, a tick box, a list, a shown value, the title bar, and
-  // anything else of the window that is neither a caption nor the background (the background
-  // pictures let the mouse through). Captions it may cover, as a drop-down does, but would rather
-  // not; so are the frames the box itself stands in.
+  // What it may not cover, nor come within kMargin of: a box, a button, a tick box, a list, a shown
+  // value, the title bar, and anything else of the window that is neither a caption nor the
+  // background (the background pictures let the mouse through). Captions it may cover, as a
+  // drop-down does, but would rather not; so are the frames the box itself stands in. It may
+  // touch its own box.
   QList<QRect> keepClear;
   QList<QRect> captions;
   for (QWidget* w : host->findChildren<QWidget*>()) {
@@ -261,9 +304,11 @@ int TypedProposals::place(const QStringList& texts, bool more) {
     if (r.isEmpty()) continue;
     (IsCaption(w) ? captions : keepClear) << r;
   }
+  QList<QRect> keepAway;
+  for (const QRect& k : keepClear) keepAway << k.adjusted(-kMargin, -kMargin, kMargin, kMargin);
   const auto fits = [&](const QRect& r) {
     if (!(QRegion(r) - ground).isEmpty()) return false;
-    return std::none_of(keepClear.begin(), keepClear.end(), [&r](const QRect& k) { return k.intersects(r); });
+    return std::none_of(keepAway.begin(), keepAway.end(), [&r](const QRect& k) { return k.intersects(r); });
   };
   // What a place costs the clerk, least first: lying away from the box (past more than its help
   // button: a list beyond another control seems to belong to that one), hiding captions, lying
@@ -275,17 +320,21 @@ int TypedProposals::place(const QStringList& texts, bool more) {
   };
 
   // Beside the box means right of it, or right of a control that stands on its row right of it
-  // (its help button, its Add button): the list goes on past them rather than nowhere, the
-  // nearest place first.
-  QList<int> besideLefts{box.right() + 1};
+  // (its help button, its Add button), past the margin: the list goes on past them rather than
+  // nowhere, the nearest place first. Right of the box itself it touches the box, or else keeps
+  // the margin from it, as it must from the boxes above and below it that share its right end.
+  QList<int> besideLefts{box.right() + 1, box.right() + 1 + kMargin};
   for (const QRect& k : keepClear)
-    if (k.top() <= box.bottom() && k.bottom() >= box.top() && k.left() > box.right()) besideLefts << k.right() + 1;
+    if (k.top() <= box.bottom() && k.bottom() >= box.top() && k.left() > box.right())
+      besideLefts << k.right() + 1 + kMargin;
   std::sort(besideLefts.begin(), besideLefts.end());
 
-  // Under or over the box, the list starts at its left end, or else ends at its right end.
+  // Under or over the box, the list starts at its left end, or else ends at its right end. Left of
+  // it, it touches the box or else keeps the margin from it (and from the boxes above and below).
   const auto lefts = [&](Place where, int width) {
     if (where == Place::BesideDown || where == Place::BesideUp) return besideLefts;
-    if (where == Place::LeftDown || where == Place::LeftUp) return QList<int>{box.left() - width};
+    if (where == Place::LeftDown || where == Place::LeftUp)
+      return QList<int>{box.left() - width, box.left() - kMargin - width};
     return QList<int>{box.left(), box.right() + 1 - width};
   };
   const auto at = [&](Place where, int left, int width, int rows) {

@@ -11,9 +11,10 @@
 // After a typed key it lists the entries that begin with the text typed (case ignored, in the
 // box's order, at most kRows of them), the entry proposed first and highlighted; after Backspace,
 // those that begin with what is left, none highlighted. When more entries begin with the text than
-// it lists, its last row says so ("..." in the colour of a disabled entry), and that row is no
-// entry. Every entry is drawn whole: an entry that would not fit is not listed (it is one of the
-// more that follow), never cut short.
+// it lists, its last row says so ("..." in a grey plain to see on the list's ground, but lighter
+// than an entry), and that row is no entry: it is neither highlighted nor picked. Every entry is
+// drawn whole: an entry that would not fit is not listed (it is one of the more that follow), never
+// cut short.
 //
 // Each entry stands for one row of the box, not for its text: two patients of one name are two
 // entries, and a click on the second, or Down to it, makes the second row the box's current item.
@@ -21,9 +22,11 @@
 // It lies where a drop-down may: over the form's background and its captions (labels that name a
 // control and show no stored value: MarkAsCaption, or a label with a buddy), and, where the form
 // stands in the main window's area, over that area's empty ground beside the form. Never over a
-// box, a button, a tick box, a list or a shown value. Of the places of Place it takes the one that
-// lists the most entries; of those, one that covers no caption and stays inside the form first.
-// Where no place has room for one entry it is not shown (the box still completes).
+// box, a button, a tick box, a list or a shown value, nor within eight pixels of one: a click a
+// few pixels short of the next control lands on the background, not on an entry. Only its own box
+// it may touch. Of the places of Place it takes the one that lists the most entries; of those, one
+// that covers no caption and stays inside the form first. Where no place has room for one entry it
+// is not shown (the box still completes).
 //
 // A click on one of its entries picks it, as a click on the drop-down's entry did: the box makes
 // the entry's row its current item and raises activated, so the box's own Click runs. Up and Down
@@ -50,8 +53,8 @@ public:
   // Where the list lies; of places that list as many entries, the first in this order.
   enum class Place {
     Below,       // under the box, from its left end, or else to its right end
-    BesideDown,  // right of the box (or of its help button), from its top down
-    BesideUp,    // right of the box (or of its help button), from its bottom up
+    BesideDown,  // right of the box (or past its help button), from its top down
+    BesideUp,    // right of the box (or past its help button), from its bottom up
     Above,       // over the box, from its left end, or else to its right end
     LeftDown,    // left of the box, over the captions beside it, from its top down
     LeftUp,      // left of the box, over the captions beside it, from its bottom up
@@ -63,10 +66,8 @@ public:
   void Close();
   // Where the list lay when it was last shown.
   Place Placed() const { return placed_; }
-  // The entries listed (the row saying that more follow is none of them), and the row of the box
-  // each stands for.
+  // The entries listed (the row saying that more follow is none of them).
   QStringList Entries() const;
-  QList<int> EntryRows() const { return rows_; }
   // Whether the last row says that more entries begin with the text than are listed.
   bool ShowsMore() const { return more_; }
 
@@ -95,8 +96,8 @@ private:
   // when the box no longer holds that row as it was listed.
   bool makeCurrent(int entry);
   // Lays the list out for the entries `texts` (and the row of more, when `more`) where it covers
-  // no control of the form, each entry whole; for fewer where it must. The number of entries it
-  // has room for, 0 where there is room for none.
+  // no control of the form and keeps clear of each, each entry whole; for fewer where it must. The
+  // number of entries it has room for, 0 where there is room for none.
   int place(const QStringList& texts, bool more);
 
   QPointer<QComboBox> combo_;

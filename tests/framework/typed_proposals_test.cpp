@@ -1,9 +1,12 @@
 // The list of what the keys propose beside a completing box: where it may lie (over the form's
-// empty background alone), what it says when more entries begin with the text than it lists,
-// and that it is gone, and picks nothing, once the focus has left the box.
+// background and captions, and the main window's empty area beside the form, never over nor within
+// eight pixels of another control), which place it takes, what it says when more entries begin with
+// the text than it lists, that it picks only a row the box still holds as it was listed, and that
+// it is gone, and picks nothing, once the focus has left the box.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,6 +16,9 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QWindow>
+#include <array>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -32,34 +38,91 @@
 
 namespace {
 
+// The background the list leaves between itself and any control but its own box.
+constexpr int kMargin = 8;
+
 QRect rectIn(const QWidget* host, const QWidget* w) { return QRect(w->mapTo(host, QPoint(0, 0)), w->size()); }
 
-// What the list lies over that it may not: every control of its window that is shown, but the
-// background pictures (which let the mouse through), the captions, the box and the frames the box
-// stands in; and "(off the ground)" where it reaches past the form, or, for a form standing in the
-// main window's area, past that area.
-QStringList controlsUnder(const TypedProposals& typed, const QComboBox* box) {
+// The pixels of background between two rectangles, along the way they lie apart (the wider, where
+// they lie apart both ways); 0 where they touch, less where they overlap.
+int gapBetween(const QRect& a, const QRect& b) {
+  return std::max({b.left() - a.right() - 1, a.left() - b.right() - 1, b.top() - a.bottom() - 1,
+                   a.top() - b.bottom() - 1});
+}
+
+using CaptionTest = std::function<bool(const QWidget*)>;
+
+// The controls of the list's window: every widget shown, but the list, the box and the frames the
+// box stands in, the background pictures (which let the mouse through) and the labels `isCaption`
+// calls captions.
+QList<const QWidget*> controlsBeside(const TypedProposals& typed, const QComboBox* box, const CaptionTest& isCaption) {
+  const QListView* list = typed.View();
+  QList<const QWidget*> controls;
+  for (const QWidget* w : list->parentWidget()->findChildren<QWidget*>()) {
+    if (w == list || list->isAncestorOf(w) || w == box || box->isAncestorOf(w) || w->isAncestorOf(box) ||
+        w->isWindow() || !w->isVisible() || w->testAttribute(Qt::WA_TransparentForMouseEvents) || isCaption(w))
+      continue;
+    controls << w;
+  }
+  return controls;
+}
+
+QString nameOf(const QWidget* w) {
+  const auto* label = qobject_cast<const QLabel*>(w);
+  return QStringLiteral("%1 %2 \"%3\"")
+      .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), label ? label->text() : QString());
+}
+
+// What the list lies over, or comes within kMargin pixels of, that it may not: the controls of
+// its window (captions by `isCaption`) with the gap left to each; and "(off the ground)" where it
+// reaches past the form, or, for a form standing in the main window's area, past that area.
+QStringList controlsNear(const TypedProposals& typed, const QComboBox* box, const CaptionTest& isCaption = IsCaption) {
   const QListView* list = typed.View();
   QWidget* host = list->parentWidget();
   const QRect at = rectIn(host, list);
-  QStringList under;
+  QStringList near;
   const QWidget* form = box;
   while (form && !qobject_cast<const VbForm*>(form)) form = form->parentWidget();
   QRegion ground(form ? rectIn(host, form) : host->rect());
   if (const QMdiArea* area = MdiArea(); area && area->isAncestorOf(box)) ground += rectIn(host, area->viewport());
-  if (!(QRegion(at) - ground).isEmpty()) under << QStringLiteral("(off the ground)");
-  for (const QWidget* w : host->findChildren<QWidget*>()) {
-    if (w == list || list->isAncestorOf(w) || w == box || box->isAncestorOf(w) || w->isAncestorOf(box) ||
-        w->isWindow() || !w->isVisible() || w->testAttribute(Qt::WA_TransparentForMouseEvents) || IsCaption(w))
-      continue;
-    if (rectIn(host, w).intersects(at)) {
-      const auto* label = qobject_cast<const QLabel*>(w);
-      under << QStringLiteral("%1 %2 \"%3\"")
-                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
-                        label ? label->text() : QString());
-    }
-  }
-  return under;
+  if (!(QRegion(at) - ground).isEmpty()) near << QStringLiteral("(off the ground)");
+  for (const QWidget* w : controlsBeside(typed, box, isCaption))
+    if (const int gap = gapBetween(at, rectIn(host, w)); gap < kMargin)
+      near << QStringLiteral("%1 %2 px away").arg(nameOf(w)).arg(gap);
+  return near;
+}
+
+// The contrast of two colours by the web's accessibility guidelines: from 1 (the same) to 21
+// (black on white); text wants 4.5, large text and marks 3.
+double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colours a row of the list is drawn in: its ground, at the row's right end, and its ink, the
+// colour that stands out most from the ground. The list is drawn eight times as large, so that its
+// letters' cores are drawn in their own colour rather than blended with the ground at the edges.
+struct Drawn {
+  QColor ground, ink;
+};
+Drawn drawnRow(const QListView& list, int row) {
+  constexpr int kScale = 8;
+  QImage drawn(list.viewport()->size() * kScale, QImage::Format_RGB32);
+  drawn.setDevicePixelRatio(kScale);
+  list.viewport()->render(&drawn);
+  const QRect r = list.visualRect(list.model()->index(row, 0));
+  const QRect at(r.topLeft() * kScale, r.size() * kScale);
+  Drawn colours{drawn.pixelColor(at.right() - 1, at.center().y()), {}};
+  colours.ink = colours.ground;
+  for (int y = at.top(); y <= at.bottom(); ++y)
+    for (int x = at.left(); x <= at.right(); ++x)
+      if (const QColor c = drawn.pixelColor(x, y); contrast(c, colours.ground) > contrast(colours.ink, colours.ground))
+        colours.ink = c;
+  return colours;
 }
 
 // The entries the list draws cut short: each whose text is wider than the room the style gives
@@ -147,7 +210,7 @@ TEST_F(TypedProposalsTest, MoreEntriesThanListedAreSaidToFollowOnARowThatIsNoEnt
     ASSERT_TRUE(typed->IsShown());
     EXPECT_FALSE(desk.box.view()->isVisible()) << "typing dropped the box's own list";
     EXPECT_EQ(typed->Placed(), TypedProposals::Place::Below);
-    EXPECT_EQ(controlsUnder(*typed, &desk.box).join(u','), QString());
+    EXPECT_EQ(controlsNear(*typed, &desk.box).join(u','), QString());
 
     const QStringList entries = typed->Entries();
     const QStringList rows = listedRows(*typed);
@@ -163,6 +226,12 @@ TEST_F(TypedProposalsTest, MoreEntriesThanListedAreSaidToFollowOnARowThatIsNoEnt
     EXPECT_LT(entries.size(), c.matching);
     EXPECT_EQ(rows.size(), entries.size() + 1);
     EXPECT_EQ(rows.back(), TypedProposals::kMore);
+    // It is plain to see on the list's ground, and greyer than an entry.
+    const Drawn dots = drawnRow(*typed->View(), int(rows.size()) - 1);
+    const Drawn entry = drawnRow(*typed->View(), 1);
+    EXPECT_GE(contrast(dots.ink, dots.ground), 3.0)
+        << dots.ink.name().toStdString() << " on " << dots.ground.name().toStdString();
+    EXPECT_LT(contrast(dots.ink, dots.ground), contrast(entry.ink, entry.ground));
 
     // The row of more is no entry: Down stops at the last entry, and a click on it picks nothing.
     for (int i = 0; i < TypedProposals::kRows + 2; ++i) PressKey(&desk.box, Qt::Key_Down);
@@ -216,8 +285,93 @@ TEST_F(TypedProposalsTest, TheListClosesAsTheFocusLeavesAndAClickWhereItLayPicks
   EXPECT_EQ(desk.activations, 0);
 }
 
+TEST_F(TypedProposalsTest, AnEntryWhoseRowTheBoxNoLongerHoldsAsListedIsNeitherSteppedToNorPicked) {
+  // The box's list is read again while the list beside it is shown: its rows are no longer those
+  // the entries were listed from.
+  const struct {
+    const char* what;
+    std::function<void(QComboBox&)> readAgain;
+  } cases[] = {
+      {"a doctor put before them", [](QComboBox& box) { box.insertItem(0, QStringLiteral("Dr Aaron")); }},
+      {"a listed doctor gone", [](QComboBox& box) { box.removeItem(1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Desk desk(230);
+    TypeKeys(&desk.box, QStringLiteral("Dr A"));
+    const TypedProposals* typed = TypedProposalsOf(&desk.box);
+    ASSERT_TRUE(typed && typed->IsShown());
+    ASSERT_GE(typed->Entries().size(), 3);
+    const QString proposed = desk.box.currentText();
+    c.readAgain(desk.box);
+    ASSERT_EQ(desk.box.currentText(), proposed);
+
+    PressKey(&desk.box, Qt::Key_Down);
+    EXPECT_EQ(desk.box.currentText(), proposed);
+    EXPECT_EQ(desk.activations, 0);
+
+    const QListView* list = typed->View();
+    ClickScreenAt(list->viewport()->mapToGlobal(list->visualRect(list->model()->index(2, 0)).center()));
+    EXPECT_EQ(desk.box.currentText(), proposed);
+    EXPECT_EQ(desk.activations, 0);
+  }
+}
+
+// A window of its own with one completing box, a caption right under it, and what else the case
+// puts around it; the box lists at most eight of its doctors.
+struct Bench {
+  QWidget window;
+  QComboBox box{&window};
+  QLabel caption{QStringLiteral("Fees"), &window};
+  std::vector<std::unique_ptr<QWidget>> around;
+
+  explicit Bench(const QList<QRect>& controls) {
+    window.resize(420, 320);
+    box.setGeometry(100, 40, 200, 22);
+    box.setEditable(true);
+    for (int i = 1; i <= 12; ++i) box.addItem(QStringLiteral("Dr Anil %1").arg(i, 2, 10, QLatin1Char('0')));
+    box.setCurrentIndex(-1);
+    caption.setGeometry(100, 70, 200, 22);
+    MarkAsCaption(&caption);
+    for (const QRect& r : controls) {
+      around.push_back(std::make_unique<QLineEdit>(&window));
+      around.back()->setGeometry(r);
+    }
+    QComboBox* combo = &box;
+    WireKeyPress(combo, [combo](int& KeyAscii) { KeyAscii = AutoCompleteKeyPress(combo, KeyAscii, false); });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    (void)QTest::qWaitForWindowActive(&window);
+  }
+};
+
+TEST_F(TypedProposalsTest, OfThePlacesThatListAsManyEntriesTheListTakesOneThatHidesNoCaption) {
+  const struct {
+    const char* what;
+    QList<QRect> controls;
+    bool overCaption;
+  } cases[] = {
+      // Under the box the list would hide the caption; right of it, nothing.
+      {"room right of the box", {}, false},
+      // Boxes left and right of it: over it there is room for one entry, under it for all eight.
+      {"room under the box alone", {QRect(0, 0, 90, 320), QRect(310, 0, 110, 320)}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench bench(c.controls);
+    TypeKeys(&bench.box, QStringLiteral("Dr A"));
+    const TypedProposals* typed = TypedProposalsOf(&bench.box);
+    ASSERT_TRUE(typed && typed->IsShown());
+    EXPECT_EQ(typed->Entries().size(), TypedProposals::kRows);
+    EXPECT_EQ(rectIn(&bench.window, typed->View()).intersects(bench.caption.geometry()), c.overCaption);
+    const auto isCaption = [&bench](const QWidget* w) { return w == &bench.caption; };
+    EXPECT_EQ(controlsNear(*typed, &bench.box, isCaption).join(u','), QString());
+  }
+}
+
 // Every form the menus open, every completing box on it, a start typed: wherever the list is
-// shown it lies over nothing of the form but its background and captions, every entry whole.
+// shown it lies over nothing of the form but its background and captions, a margin of background
+// left to every control but its box, every entry whole.
 class EveryFormTest : public HalvionTest {
 protected:
   void SetUp() override {
@@ -254,7 +408,7 @@ protected:
   }
 };
 
-TEST_F(EveryFormTest, TheListOfWhatTheKeysProposeLiesOverNoControlOfTheFormAndCutsNoEntry) {
+TEST_F(EveryFormTest, TheListOfWhatTheKeysProposeKeepsClearOfEveryControlOfTheFormAndCutsNoEntry) {
   std::set<FormOpener> seen;
   int shown = 0;
   for (const MenuCommand& command : MainWindowCommands()) {
@@ -274,7 +428,7 @@ TEST_F(EveryFormTest, TheListOfWhatTheKeysProposeLiesOverNoControlOfTheFormAndCu
       EXPECT_FALSE(box->view()->isVisible()) << "typing dropped the box's own list";
       if (!typed || !typed->IsShown()) continue;
       ++shown;
-      EXPECT_EQ(controlsUnder(*typed, box).join(u','), QString());
+      EXPECT_EQ(controlsNear(*typed, box).join(u','), QString());
       EXPECT_EQ(cutShort(*typed).join(u','), QString());
       box->setEditText(QString());
     }
@@ -288,14 +442,32 @@ TEST_F(EveryFormTest, TheListOfWhatTheKeysProposeLiesOverNoControlOfTheFormAndCu
 // The bill forms' boxes that complete, over lists whose entries differ in length, on a form of its
 // own and on one standing in the main window: each lists what the keys propose as the clerk types,
 // every entry whole, over nothing but the form's background, its captions and the main window's
-// empty area.
+// empty area, and so far from every other control that a click a few pixels short of one lands on
+// nothing and leaves the box as the keys left it.
 struct BillBox {
   const char* name;
   std::function<VbForm*()> open;
   std::function<QComboBox*(VbForm*)> box;
   const char* typed;
   QStringList entries;  // what the list shows first, in order (more may follow)
+  // The entries listed at least, on the form of its own and in the main window: the out-patient
+  // bill standing alone has room beside its doctor box for the shortest doctor only.
+  std::array<int, 2> least{2, 2};
 };
+
+// The captions of the bill forms, as the clerk reads them. The list may lie over these and over no
+// other label: a label that shows a value (the bill's number) is as much a control as a box.
+bool IsBillCaption(const QWidget* w) {
+  static const QStringList captions{
+      "Bill Number", "Date",          "Patient ID",      "Dr Name",     "Patient Name",       "Description",
+      "Discount",    "Grass Total",   "Total",           "Dr Fees",     "Dressing Charges",   "ECG",
+      "Scan",        "Bed Charges",   "Nursing Charges", "O/T Charges", "Anesthetic Charges", "Professional Charges",
+      "Lab Charge",  "X-Ray",         "Others",          "Advance",     "Adv.   Amt"};
+  const auto* label = qobject_cast<const QLabel*>(w);
+  return label && captions.contains(label->text());
+}
+
+void PrintTo(const BillBox& b, std::ostream* os) { *os << b.name; }
 
 template <class F>
 std::function<VbForm*()> opened() {
@@ -320,7 +492,7 @@ std::vector<BillBox> BillBoxes() {
   const QStringList inPatients{"IP1", "IP100", "IP1000"};
   return {
       {"OutPatientBill_Patient", opened<frmBill>(), patientBox<frmBill>(), "OP1", outPatients},
-      {"OutPatientBill_Doctor", opened<frmBill>(), doctorBox<frmBill>(), "Dr L", doctors},
+      {"OutPatientBill_Doctor", opened<frmBill>(), doctorBox<frmBill>(), "Dr L", doctors, {1, 2}},
       {"InPatientBill_Patient", opened<frmInBill>(), patientBox<frmInBill>(), "IP1", inPatients},
       {"InPatientBill_Doctor", opened<frmInBill>(), doctorBox<frmInBill>(), "Dr L", doctors},
       {"LabBill_Patient", opened<frmLabBillReport>(), patientBox<frmLabBillReport>(), "IP1", inPatients},
@@ -373,27 +545,70 @@ protected:
   }
 };
 
-TEST_P(BillBoxesTest, WhatTheKeysProposeIsListedWholeBesideTheBox) {
+TEST_P(BillBoxesTest, WhatTheKeysProposeIsListedWholeBesideTheBoxClearOfEveryOtherControl) {
   const BillBox& b = std::get<0>(GetParam());
+  const bool inMain = std::get<1>(GetParam());
   VbForm* form = b.open();
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(bool(MdiArea() && MdiArea()->isAncestorOf(form)), std::get<1>(GetParam()));
+  EXPECT_EQ(bool(MdiArea() && MdiArea()->isAncestorOf(form)), inMain);
   QApplication::setActiveWindow(form->window());
   ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
   QComboBox* box = b.box(form);
-  TypeKeys(box, QString::fromLatin1(b.typed));
+  const QString typedText = QString::fromLatin1(b.typed);
+  TypeKeys(box, typedText);
   const TypedProposals* typed = TypedProposalsOf(box);
   ASSERT_TRUE(typed && typed->IsShown()) << "nothing is listed beside the box";
   EXPECT_EQ(typed->Entries(), b.entries.mid(0, typed->Entries().size()));
-  EXPECT_GE(typed->Entries().size(), std::min<qsizetype>(b.entries.size(), 2)) << "hardly anything is listed";
+  EXPECT_GE(typed->Entries().size(), std::min<qsizetype>(b.entries.size(), b.least[inMain]))
+      << "hardly anything is listed";
   EXPECT_EQ(cutShort(*typed).join(u','), QString());
-  EXPECT_EQ(controlsUnder(*typed, box).join(u','), QString());
+  EXPECT_EQ(controlsNear(*typed, box, IsBillCaption).join(u','), QString());
+  // The labels the list may hide as it places itself are captions, never one that shows a value.
+  for (const QLabel* label : form->window()->findChildren<QLabel*>()) {
+    if (label->isVisible() && IsCaption(label)) {
+      EXPECT_TRUE(IsBillCaption(label)) << label->text().toStdString();
+    }
+  }
   // The row saying that more follow is the last, and only where more begin with the text.
   const QStringList rows = listedRows(*typed);
   EXPECT_EQ(rows.mid(0, typed->Entries().size()), typed->Entries());
   EXPECT_EQ(rows.size(), typed->Entries().size() + (typed->ShowsMore() ? 1 : 0));
   if (typed->ShowsMore()) {
     EXPECT_EQ(rows.back(), TypedProposals::kMore);
+  }
+
+  // A click a few pixels short of a control beside the list, on the background between them: the
+  // box keeps what the keys put in it. Each control with an edge facing the list, near it.
+  const QString proposed = box->currentText();
+  QWidget* host = typed->View()->parentWidget();
+  const QRect list = rectIn(host, typed->View());
+  struct Aim {
+    QString control;
+    QPoint at;  // in the list's window
+  };
+  QList<Aim> aims;
+  for (const QWidget* w : controlsBeside(*typed, box, IsBillCaption)) {
+    const QRect c = rectIn(host, w);
+    if (gapBetween(list, c) >= 2 * kMargin) continue;
+    const int midY = (std::max(c.top(), list.top()) + std::min(c.bottom(), list.bottom())) / 2;
+    const int midX = (std::max(c.left(), list.left()) + std::min(c.right(), list.right())) / 2;
+    const bool besideIt = c.top() <= list.bottom() && c.bottom() >= list.top();
+    const bool overOrUnder = c.left() <= list.right() && c.right() >= list.left();
+    if (besideIt && c.right() < list.left()) aims << Aim{nameOf(w) + " (left)", QPoint(c.right() + 4, midY)};
+    if (besideIt && c.left() > list.right()) aims << Aim{nameOf(w) + " (right)", QPoint(c.left() - 4, midY)};
+    if (overOrUnder && c.bottom() < list.top()) aims << Aim{nameOf(w) + " (above)", QPoint(midX, c.bottom() + 4)};
+    if (overOrUnder && c.top() > list.bottom()) aims << Aim{nameOf(w) + " (below)", QPoint(midX, c.top() - 4)};
+  }
+  for (const Aim& aim : aims) {
+    SCOPED_TRACE(aim.control.toStdString());
+    TypeOver(box, typedText);
+    ASSERT_TRUE(typed->IsShown());
+    ASSERT_EQ(rectIn(host, typed->View()), list) << "typed again, the list lies elsewhere";
+    const QPoint global = host->mapToGlobal(aim.at);
+    const QWidget* under = QApplication::widgetAt(global);
+    EXPECT_FALSE(under && (under == typed->View() || typed->View()->isAncestorOf(under))) << "the click is on the list";
+    ClickScreenAt(global);
+    EXPECT_EQ(box->currentText(), proposed);
   }
 }
 

@@ -177,7 +177,10 @@ bool fillDatabase(const QString& path) {
       " ('IP2','Lakshmi Pillai','','Female','9847999000','','1975-08-23','51','','Pillai Bhavan','Kumily',"
       "  'Patient','','Physiotherapy','Fracture','Improving',NULL,'No',5000);"
       "INSERT INTO SettingsLab VALUES ('Blood Sugar','60'),('CBC','150'),('Lipid Profile','400'),"
-      " ('Urine Routine','80');"
+      " ('Urine Routine','80'),"
+      // More tests of one start than the list beside the box shows: its last row says more follow.
+      " ('Beta hCG','450'),('Bilirubin Direct','90'),('Bilirubin Total','90'),('Bleeding Time','40'),"
+      " ('Blood Culture','500'),('Blood Group','50'),('Blood Urea','70'),('Body Fluid Analysis','300');"
       "INSERT INTO SettingsXRay VALUES ('Chest PA','350','250'),('Hand AP','300','200'),('Knee Lateral','320','220');"
       "INSERT INTO OutPatientPrintDetails VALUES"
       " (1,'%1','150','50','','','','','','200','Ravi Kumar','OP2','Available'),"
@@ -416,13 +419,21 @@ void shootProposals(Tour& tour, VbForm* form, const QString& name) {
     wait(100);
     const TypedProposals* typed = TypedProposalsOf(box);
     if (typed && typed->IsShown()) {
-      // The list may reach past the form, over the main window's empty area beside it.
+      // The list may reach past the form, over the main window's empty area beside it: the picture
+      // takes in the background it leaves around itself and the edges of the controls beyond.
       const QWidget* list = typed->View();
+      const qsizetype entries = typed->Entries().size();
+      say(QStringLiteral("  box %1: \"%2\" typed lists %3 %4%5")
+              .arg(n)
+              .arg(start)
+              .arg(entries)
+              .arg(entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries"))
+              .arg(typed->ShowsMore() ? QStringLiteral(" and says that more follow") : QString()));
       tour.shoot(form->FormWindow(), name + QStringLiteral("-typed-%1").arg(n),
-                 QRect(list->mapToGlobal(QPoint(0, 0)), list->size()).adjusted(-8, -8, 8, 8));
-    }
-    else
+                 QRect(list->mapToGlobal(QPoint(0, 0)), list->size()).adjusted(-16, -16, 16, 16));
+    } else {
       say(QStringLiteral("  box %1: \"%2\" typed lists nothing beside it").arg(n).arg(start));
+    }
     closePopups();
     // The box keeps the focus while the next one is typed into off screen: its list goes now.
     if (TypedProposals* listed = TypedProposalsOf(box)) listed->Close();

@@ -39,8 +39,8 @@
 //
 // What the keys propose is listed in a short list of its own (TypedProposals,
 // framework/typedproposals.h): the identifiers that begin with the text typed, the one proposed first
-// and highlighted, over the form's background alone (framework/typedproposals.h says where). It
-// takes neither the mouse nor the keyboard, so a click on the doctor box lands there at once, and
+// and highlighted, over the form's background and captions, clear of its other controls
+// (framework/typedproposals.h says where). It takes neither the mouse nor the keyboard, so a click on the doctor box lands there at once, and
 // the focus leaving the patient box confirms the identifier typed; a click on one of its entries
 // is a pick. Typing never opens the box's own drop-down: that is the whole list, opened by its
 // arrow or F4, and a click on one of its entries is a pick too.
