@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QTimer>
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -67,6 +70,78 @@ private:
 // picture keeps it.
 void showLabelsAsWritten(VbForm* form) {
   for (QLabel* label : form->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
+
+// Whether the keys go to the box: it is the widget its window gives the keyboard to (even while
+// another window, a message box say, is in front), an editable combo box and its text part being
+// one.
+bool holdsTheKeyboard(const QWidget* box) {
+  const auto behindProxies = [](const QWidget* w) {
+    while (w && w->focusProxy()) w = w->focusProxy();
+    return w;
+  };
+  const QWidget* focus = box->window()->focusWidget();
+  return focus && behindProxies(focus) == behindProxies(box);
+}
+
+// A value the program puts into a box (a name looked up, a record shown) is read from its
+// beginning, however narrow the box: QLineEdit would put the caret at the end and scroll a long
+// text to show its last characters. So a text set while the keys go elsewhere leaves the caret at
+// the start, and so does setting the text a box already shows (which moves only the caret, to the
+// end). What the clerk does is Qt's: in the box that holds the keyboard the caret stays where the
+// keys put it (the completed tail selected), a text the clerk changed (QLineEdit's modified flag,
+// which every setText clears) stays as the keys left it, and a text dragged over the box drops
+// where the pointer shows. A box entered later behaves as Qt has it: Tab selects the whole text, a
+// click puts the caret where it lands.
+class ShownFromItsStart final : public QObject {
+public:
+  explicit ShownFromItsStart(QLineEdit* box) : QObject(box), box_(box) {
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [this] { showStart(); });
+    connect(box, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+      if (now > 0 && now == box_->text().size()) showStart();
+    });
+    showStart();  // what it was made with
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+        dragging_ = true;
+        break;
+      case QEvent::DragLeave:
+        dragging_ = false;
+        break;
+      case QEvent::Drop:
+        // The box takes the dropped text as this event reaches it; the drag is over by the time
+        // the event loop turns again.
+        dragging_ = true;
+        QTimer::singleShot(0, this, [this] { dragging_ = false; });
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  void showStart() {
+    if (!dragging_ && !box_->isModified() && !holdsTheKeyboard(box_)) box_->setCursorPosition(0);
+  }
+
+  QLineEdit* box_;
+  bool dragging_ = false;
+};
+
+void showValuesFromTheirStart(VbForm* form) {
+  for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+    const QObjectList& parts = box->children();
+    const bool shown = std::any_of(parts.begin(), parts.end(),
+                                   [](const QObject* part) { return dynamic_cast<const ShownFromItsStart*>(part); });
+    if (!shown) new ShownFromItsStart(box);
+  }
 }
 
 void forget(const VbForm* form) {
@@ -199,6 +274,7 @@ bool RunFormLoad(std::type_index type, VbForm* form) {
   }
   form->state_ = VbForm::State::Loading;
   showLabelsAsWritten(form);  // the labels it was made with, before its load fills them
+  showValuesFromTheirStart(form);
   try {
     form->Form_Load();
   } catch (...) {
@@ -216,6 +292,7 @@ bool RunFormLoad(std::type_index type, VbForm* form) {
     return false;
   }
   showLabelsAsWritten(form);  // and those its load made
+  showValuesFromTheirStart(form);
   form->state_ = VbForm::State::Loaded;
   return true;
 }

@@ -30,6 +30,11 @@
 // text as plain text, never as markup: a label may show a stored or typed value. A label made
 // after the load, or one that is to draw markup, sets its text format itself.
 //
+// Every text box of a loaded form (and the text part of every editable combo box) shows a value
+// the program puts into it from its beginning, however narrow the box: its caret goes to the start
+// whenever its text is set while the keyboard is elsewhere. The box the clerk is typing in keeps
+// its caret where Qt puts it.
+//
 // Menu forms, list forms, cards and dialogs (Kind::Child) are frameless children of the main
 // window's MDI area, which the main window registers with SetMdiArea when it loads; with none
 // registered they are frameless windows of their own. The splash, the login and the second main

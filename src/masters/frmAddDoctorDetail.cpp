@@ -177,7 +177,6 @@ void frmAddDoctorDetail::display() {
   txtHomePhone.setText(d.homePhone);
   showPickers(d.dateOfBirth, d.inTime, d.outTime);
   txtAge.setText(d.age);
-  txtAge.setCursorPosition(0);  // the age sentence is wider than its box: show its beginning
   txtPagerNumber.setText(d.pagerNumber);
   txtAddress.setPlainText(d.address);
   txtEmailId.setText(d.emailId);

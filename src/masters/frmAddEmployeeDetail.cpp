@@ -164,7 +164,6 @@ bool frmAddEmployeeDetail::DTPicker1_Change() {
 
 void frmAddEmployeeDetail::showAge(const QString& age) {
   txtAge.setText(age);
-  txtAge.setCursorPosition(0);  // the sentence is wider than its box: show its beginning
 }
 
 void frmAddEmployeeDetail::display() {

@@ -1,9 +1,12 @@
 #include "support/shown_text.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 
 bool DrawsTextAsWritten(const QLabel& label) {
@@ -26,6 +29,47 @@ bool DrawsTextAsWritten(const QLabel& label) {
   for (const int width : {label.width(), 100000})
     if (label.heightForWidth(width) != written.heightForWidth(width)) return false;
   return true;
+}
+
+namespace {
+
+// The box as it draws itself with its caret at `caret`, then put back as it was.
+QImage drawnWithCaretAt(QLineEdit& box, int caret) {
+  const QSignalBlocker quiet(&box);
+  const int cursor = box.cursorPosition();
+  const int selectionStart = box.selectionStart();
+  const int selectionLength = box.selectionLength();
+  box.setCursorPosition(caret);
+  const QImage drawn = box.grab().toImage();
+  if (selectionStart >= 0 && selectionLength > 0) {
+    // A selection is made from its anchor to the caret, which stands at one of its ends.
+    if (cursor == selectionStart)
+      box.setSelection(selectionStart + selectionLength, -selectionLength);
+    else
+      box.setSelection(selectionStart, selectionLength);
+  } else {
+    box.setCursorPosition(cursor);
+  }
+  return drawn;
+}
+
+}  // namespace
+
+testing::AssertionResult ShowsItsBeginning(QLineEdit& box) {
+  // A combo box's text part goes by the combo box's name.
+  const auto* combo = qobject_cast<const QComboBox*>(box.parentWidget());
+  const QString name = !box.objectName().isEmpty() ? box.objectName()
+                       : combo                      ? combo->objectName()
+                                                    : QStringLiteral("a box");
+  const QString text = QStringLiteral("\"%1\" in %2").arg(box.text(), name);
+  const QImage shown = box.grab().toImage();
+  const QImage atEnd = drawnWithCaretAt(box, int(box.text().size()));
+  const QImage atStart = drawnWithCaretAt(box, 0);
+  if (atStart == atEnd) return testing::AssertionFailure() << text.toStdString() << " fits its box";
+  if (shown != atStart)
+    return testing::AssertionFailure() << text.toStdString() << " is shown scrolled away from its beginning"
+                                       << (shown == atEnd ? ", at its end" : "");
+  return testing::AssertionSuccess() << text.toStdString() << " is shown from its beginning";
 }
 
 namespace {

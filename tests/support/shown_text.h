@@ -1,10 +1,12 @@
 #pragma once
-// What a label draws, and the program's own message boxes read while they are up.
+// What a label and a text box draw, and the program's own message boxes read while they are up.
 //
 // A label that shows its text as written draws every character of it in its own font, "<" and
 // ">" included; one that reads the text as markup draws a heading, bold, a picture instead, and
 // lays it out at another size. DrawsTextAsWritten measures that: whatever the label's text format
 // says, it must take the size the same text takes drawn as plain text.
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -12,11 +14,18 @@
 #include "platform/msgbox.h"
 
 class QLabel;
+class QLineEdit;
 
 // The label takes the size (and, where it wraps, the height at its width) that a label of its
 // font, frame, wrapping, alignment and margins takes for the same text as plain text. Not for a
 // label whose "&" marks a shortcut of its buddy, nor one whose style sheet gives it a box.
 bool DrawsTextAsWritten(const QLabel& label);
+
+// The box (a text box, or the text part of an editable combo box) draws its text from the first
+// character: its picture is the one it draws scrolled to its start, and the text is wider than the
+// box (drawn scrolled to its end it looks otherwise). The box is left as it was; no handler sees
+// the caret moved for the pictures.
+testing::AssertionResult ShowsItsBeginning(QLineEdit& box);
 
 // A box as the program's own message box showed it.
 struct DrawnBox {
