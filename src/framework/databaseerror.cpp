@@ -60,11 +60,13 @@ bool RunDatabaseStep(VbForm& form, const std::function<void()>& step, AfterDatab
   } catch (const DbError&) {
     // The error is in the log already; the desk sees the one message it always saw.
   }
+  // The message is the form's: a form closed while it is up is touched no more.
   if (after == AfterDatabaseError::CarryOn) {
-    ShowDatabaseError();
+    (void)ShowDatabaseErrorFor(&form);
     return false;
   }
-  DatabaseErrorEnd();
-  form.Unload();
+  const bool outlived = ShowDatabaseErrorFor(&form);
+  End();
+  if (outlived) form.Unload();
   return false;
 }

@@ -134,11 +134,9 @@ void DetailCard::LoadMenuForm() {
   } catch (const DbError& e) {
     // A card that could not be set up cannot be used or even closed by its user: say why and
     // close it, so that the menus come back.
-    MsgBox(e.Description());
-    CloseForm();
+    CloseWithMessage(e.Description());
   } catch (const std::exception& e) {
-    MsgBox(QString::fromUtf8(e.what()));
-    CloseForm();
+    CloseWithMessage(QString::fromUtf8(e.what()));
   }
 }
 
@@ -156,11 +154,9 @@ void DetailCard::load() {
   }
 
   if (names == 0) {
-    MsgBox(QStringLiteral("No Record Found"), vbExclamation, QStringLiteral("No Record Warning"));
-    CloseForm();
+    CloseWithMessage(QStringLiteral("No Record Found"), vbExclamation, QStringLiteral("No Record Warning"));
     return;
   }
-
 
   if (!names_) {  // ShowKeyList has left its list with none chosen
     rs.MoveFirst();
@@ -246,12 +242,9 @@ int DetailCard::chosenEntry() const {
   const int current = cmbDrName.currentIndex();
   if (current >= 0 && cmbDrName.itemText(current) == shown) return current;
   const QString name = Trim(shown);
-  if (names_) return config_.lastOfName ? names_->LastExact(name) : names_->FirstExact(name);
-  const int count = cmbDrName.count();
-  for (int i = 0; i < count; ++i) {
-    const int entry = config_.lastOfName ? count - 1 - i : i;
+  if (names_) return names_->FirstExact(name);
+  for (int entry = 0; entry < cmbDrName.count(); ++entry)
     if (cmbDrName.itemText(entry) == name) return entry;
-  }
   return -1;
 }
 

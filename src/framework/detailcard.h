@@ -17,8 +17,13 @@
 // The show button lays the grid out from the labels and the values last found at every press, so
 // pressing it again gives the same grid rather than wrapping the shown text once more.
 //
+// The row shown is the one of the entry the name list shows, picked from the list or proposed for
+// the keys typed, so that two rows of one name are told apart; a text that is no entry's (its
+// proposed tail deleted, say) shows the first row listed holding it (with readNames: holding it
+// trimmed).
+//
 // The patient searches are cards too, over tables too large to hold: their configuration lists
-// the names alone (readNames) and reads the one row a search finds (findRow), lays the controls
+// the names alone (readNames) and reads the one row a search finds (readRow), lays the controls
 // out as those forms have them, and keeps the grid's height and the form's size as the load set
 // them (fitsToRows off).
 #include <QComboBox>
@@ -65,10 +70,6 @@ struct DetailCardConfig {
   // the card reads its `read` whole. Both may raise DbError.
   std::function<std::unique_ptr<KeyList>()> readNames;
   std::function<std::unique_ptr<Recordset>(qint64 rowid)> readRow;
-  // The entry picked from the list is the row shown, so that two of one name are told apart; a name
-  // typed shows the first row holding it (with readNames: holding it trimmed), or with
-  // lastOfName the last.
-  bool lastOfName = false;
 
   // The layout (twips) and look: the cards' own unless a form has its own.
   int width = 8445;
@@ -134,8 +135,8 @@ protected:
 
 private:
   void load();
-  // The list entry to show: the one picked while the box shows it, else the one holding the
-  // name typed; -1 for none.
+  // The list entry to show: the one the box shows, else the first listed holding the text shown;
+  // -1 for none.
   int chosenEntry() const;
   // The row of list entry `entry`, current in its recordset; null when it is gone.
   Recordset* rowOf(int entry);

@@ -6,10 +6,15 @@
 
 #include "platform/ado.h"
 
+bool Outlives(const QObject* object, const std::function<void()>& call) {
+  const QPointer<const QObject> watched(object);
+  call();
+  return !watched.isNull();
+}
+
 std::optional<int> FormMsgBox(const QObject* owner, const QString& prompt, int style, const QString& title) {
-  const QPointer<const QObject> alive(owner);
-  const int answer = MsgBox(prompt, style, title);
-  if (!alive) return std::nullopt;
+  int answer = 0;
+  if (!Outlives(owner, [&] { answer = MsgBox(prompt, style, title); })) return std::nullopt;
   return answer;
 }
 

@@ -19,6 +19,11 @@
 // with the widgets Qt goes on handing it to.
 //
 //   RunAfterFocusChange(this, [this] { LookUp(); });
+//
+// A handler or a signal may close the form it belongs to just as well, or take the box it came
+// from with it: what goes on after such a call asks Outlives first.
+//
+//   if (!Outlives(this, [&] { handler_(code); })) return true;  // the handler closed the form
 #include <QString>
 #include <functional>
 #include <optional>
@@ -26,6 +31,11 @@
 #include "platform/msgbox.h"
 
 class QObject;
+
+// Runs `call` (a handler, a signal, a box: whatever may run the program's events or close a form)
+// and says whether `object` outlived it: false when `object` was destroyed meanwhile, or was none,
+// and then nothing of it may be touched.
+[[nodiscard]] bool Outlives(const QObject* object, const std::function<void()>& call);
 
 // Shows the box (MsgBox) for `owner`, the form or a part it owns: the clerk's answer, or none when
 // `owner` was destroyed while the box was up (and then nothing of it may be touched).

@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+#include "framework/formbox.h"
 #include "framework/typedproposals.h"
 #include "platform/log.h"
 
@@ -283,9 +284,9 @@ int NumberOnlyKeyPress(TextBoxState& box, int& KeyAscii, bool AllowDecimal) {
 int AutoCompleteKeyPress(QComboBox* combo, int KeyAscii, bool AllowFreeText) {
   if (!combo || !combo->lineEdit()) return KeyAscii;  // nothing to complete in: the key passes
   ComboBox box(combo);
-  const QPointer<QComboBox> alive(combo);
-  const int result = autoComplete(box, KeyAscii, AllowFreeText);
-  if (alive && !gTrying) ListTypedProposals(combo)->Follow(KeyAscii);
+  int result = KeyAscii;
+  if (Outlives(combo, [&] { result = autoComplete(box, KeyAscii, AllowFreeText); }) && !gTrying)
+    ListTypedProposals(combo)->Follow(KeyAscii);
   return result;
 }
 
@@ -421,9 +422,7 @@ private:
     const int typed = code;
     // The list closes on Escape before the key press is seen, as a Windows list did.
     if (combo_ && typed == 27 && popupVisible(combo_)) combo_->hidePopup();
-    const QPointer<QObject> alive(this);
-    handler_(code);
-    if (!alive) return true;  // the handler closed the form
+    if (!Outlives(this, [&] { handler_(code); })) return true;  // the handler closed the form
     if (code == 0) {
       key->accept();
       return true;

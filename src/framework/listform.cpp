@@ -107,18 +107,15 @@ void ListForm::Form_Load() {
     rs->Open(config_.read, gCon, adOpenStatic, adLockPessimistic);
   } catch (const DbError& e) {
     // Without its rows the list has nothing to show: it says why and closes, and the caller is
-    // usable again.
-    MsgBox(e.Description());
-    Hide();
-    Unload();
+    // usable again (a list closed while the message was up has made it so).
+    if (FormMsgBox(this, e.Description())) closeList();
     return;
   }
   listRecordset_ = std::move(rs);
 
   if (listRecordset_->RecordCount() == 0) {
-    MsgBox(QStringLiteral("No Record Found"), vbExclamation, QStringLiteral("No Record Warning"));
-    Hide();
-    Unload();
+    if (FormMsgBox(this, QStringLiteral("No Record Found"), vbExclamation, QStringLiteral("No Record Warning")))
+      closeList();
     return;
   }
   FillGrid();
@@ -146,9 +143,9 @@ void ListForm::FillGrid() {
     MSFlexGrid1.SetRow(0);
     MSFlexGrid1.SetCol(0);
   } catch (const DbError& e) {
-    MsgBox(e.Description());
+    (void)FormMsgBox(this, e.Description());
   } catch (const std::exception& e) {
-    MsgBox(QString::fromUtf8(e.what()));
+    (void)FormMsgBox(this, QString::fromUtf8(e.what()));
   }
 }
 

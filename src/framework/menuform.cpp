@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <utility>
 
+#include "framework/formbox.h"
 #include "framework/formdesign.h"
 #include "framework/imagebutton.h"
 #include "framework/mainmenus.h"
@@ -23,7 +24,9 @@ void MenuForm::Form_Load() {
   PrepareControls();
   setPickersToday();
   gActiveForm = this;
-  BecameActive();
+  // A record form's hot keys may be taken by another program, each with its message, under which
+  // the form may be closed.
+  if (!Outlives(this, [this] { BecameActive(); })) return;
   DesignAtLoad();
   setPickersToday();
   LoadPictures(this, MenuPictures());
@@ -54,6 +57,10 @@ void MenuForm::ShockwaveFlash2_GotFocus() { CloseForm(); }
 void MenuForm::CloseForm() {
   Hide();
   Unload();
+}
+
+void MenuForm::CloseWithMessage(const QString& text, int style, const QString& title) {
+  if (FormMsgBox(this, text, style, title)) CloseForm();
 }
 
 void MenuForm::PlaceMoviesAfterControls() {

@@ -9,7 +9,8 @@
 //   PrepareControls()             the form's settings that precede the rest
 //   the today pickers             set to today (SetTodayPickers)
 //   gActiveForm = this
-//   BecameActive()                what needs the form active (the record hot keys)
+//   BecameActive()                what needs the form active (the record hot keys); a form closed
+//                                 under one of its messages loads no further
 //   DesignAtLoad()                DesignForm at the configured size and caption, then CenterForm()
 //   the today pickers             set to today again
 //   LoadPictures(MenuPictures())  each picture set and trimmed; tips and hover pictures
@@ -32,6 +33,7 @@
 
 #include "framework/vbform.h"
 #include "platform/flashmovie.h"
+#include "platform/msgbox.h"
 
 class ImageButton;
 class QDateEdit;
@@ -89,6 +91,9 @@ protected:
   void SetCaption(const QString& caption) { config_.caption = caption; }
   // Hides the form, then unloads it.
   void CloseForm();
+  // Says why the form cannot be used (a table it needs is empty or cannot be read), then closes it,
+  // unless it was closed while the message was up.
+  void CloseWithMessage(const QString& text, int style = vbOKOnly, const QString& title = QString());
   // The movies are made before the form's own controls, so they come first in the focus chain
   // and lie under the controls. A form drawn with its movies last (on top, and after its controls
   // in the focus chain, so that the window's first focus goes to a control rather than to the

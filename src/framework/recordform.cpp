@@ -148,7 +148,7 @@ void RecordForm::LoadMenuForm() {
       LookupRecordset->Open(config_.read, gCon, adOpenStatic, adLockReadOnly);
     }
   } catch (const DbError& e) {
-    MsgBox(QStringLiteral("Error:") + e.Description());
+    (void)FormMsgBox(this, QStringLiteral("Error:") + e.Description());
   }
 }
 
@@ -188,7 +188,7 @@ void RecordForm::navigate(ImageButton* clicked, void (Recordset::*move)()) {
     if (MainRecordset->Eof()) MainRecordset->MoveLast();
     display();
   } catch (const DbError& e) {
-    MsgBox(QStringLiteral("Error:") + e.Description());
+    (void)FormMsgBox(this, QStringLiteral("Error:") + e.Description());
   }
 }
 
@@ -266,7 +266,8 @@ void RecordForm::Picture7_Click() {
     }
     RecordDeleted();
   } catch (const DbError& e) {
-    MsgBox(e.Number() == adErrNoCurrentRow ? QStringLiteral("Please Select Any Record") : e.Description());
+    (void)FormMsgBox(this,
+                     e.Number() == adErrNoCurrentRow ? QStringLiteral("Please Select Any Record") : e.Description());
   }
 }
 
@@ -289,7 +290,7 @@ bool RecordForm::SaveRecord() {
   } catch (const DbError& e) {
     // Nothing was saved: the row stays pending and the form in edit mode. Nothing of the form is
     // touched after the message.
-    MsgBox(e.Description());
+    (void)FormMsgBox(this, e.Description());
     return false;
   }
   RecordSaved(EditFlag);

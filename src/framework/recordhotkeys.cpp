@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "framework/formbox.h"
 #include "framework/recordform.h"
 #include "globals.h"
 #include "platform/hotkeys.h"
@@ -46,7 +47,11 @@ void RegisterRecordHotKeys() {
   for (int id = 0; id < kRecordHotKeyCount; ++id) {
     const char key = RecordForm::CommandOfHotKey(id)->key;
     gHotKeyRegistered[std::size_t(id)] = RegisterHotKey(window, id, MOD_CONTROL, key);
-    if (!gHotKeyRegistered[std::size_t(id)]) MsgBox(failureText(key), vbCritical + vbOKOnly);
+    if (gHotKeyRegistered[std::size_t(id)]) continue;
+    // The message is the form's: should the form be closed while it is up, no further key is
+    // registered for it or told.
+    const bool outlived = FormMsgBox(window, failureText(key), vbCritical + vbOKOnly).has_value();
+    if (window && !outlived) return;
   }
   if (window && !window->findChild<HotKeyHook*>(QStringLiteral("HotKeyWindowProc"), Qt::FindDirectChildrenOnly))
     window->installEventFilter(new HotKeyHook(window));

@@ -18,7 +18,8 @@ inline constexpr int kRecordHotKeyCount = 10;
 extern std::array<bool, kRecordHotKeyCount> gHotKeyRegistered;
 
 // Registers the ten keys on gActiveForm's window, in id order. A key that is taken gets its
-// message at once (critical, no title of its own) and stays unregistered; the others go on.
+// message at once (critical, no title of its own) and stays unregistered; the others go on, unless
+// the form was closed while the message was up.
 void RegisterRecordHotKeys();
 // Releases every registered key on the window the keys were registered on (also when gActiveForm
 // has moved on to another form since) and clears the flags.

@@ -20,6 +20,7 @@
 #include <optional>
 #include <tuple>
 
+#include "framework/formbox.h"
 #include "framework/vbform.h"
 
 const QString TypedProposals::kMore = QStringLiteral("\u2026");
@@ -399,11 +400,9 @@ void TypedProposals::step(int by) {
   const int kept = entry.startsWith(typed_, Qt::CaseInsensitive) ? int(typed_.size()) : 0;
   e->setSelection(kept, int(entry.size()) - kept);
   // As an arrow key in the box's own list: its Click follows the row now current.
-  const QPointer<TypedProposals> alive(this);
   QComboBox* combo = combo_;
   const int row = combo->currentIndex();
-  emit combo->activated(row);
-  if (alive && combo_) emit combo->textActivated(combo->itemText(row));
+  if (Outlives(this, [&] { emit combo->activated(row); }) && combo_) emit combo->textActivated(combo->itemText(row));
 }
 
 void TypedProposals::pick(int entry) {
@@ -412,14 +411,11 @@ void TypedProposals::pick(int entry) {
   if (!listed || !combo_) return;
   // As a click on an entry of the drop-down: the entry's row is the box's current item and the box
   // raises activated, which its Click handler follows.
-  const QPointer<TypedProposals> alive(this);
   QComboBox* combo = combo_;
   const int row = combo->currentIndex();
   const QString text = combo->itemText(row);
-  emit combo->activated(row);
-  if (!alive || !combo_) return;
-  emit combo->textActivated(text);
-  if (alive) emit Picked(text);
+  if (!Outlives(this, [&] { emit combo->activated(row); }) || !combo_) return;
+  if (Outlives(this, [&] { emit combo->textActivated(text); })) emit Picked(text);
 }
 
 bool TypedProposals::eventFilter(QObject* watched, QEvent* event) {

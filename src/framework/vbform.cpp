@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <exception>
 #include <unordered_map>
 #include <vector>
 
+#include "framework/formbox.h"
 #include "framework/formdesign.h"
 #include "framework/twips.h"
 #include "globals.h"
@@ -275,15 +277,27 @@ bool RunFormLoad(std::type_index type, VbForm* form) {
   form->state_ = VbForm::State::Loading;
   showLabelsAsWritten(form);  // the labels it was made with, before its load fills them
   showValuesFromTheirStart(form);
-  try {
-    form->Form_Load();
-  } catch (...) {
+  std::exception_ptr failed;
+  // A box of the load runs the program's events, and the window holding the form may go with it
+  // meanwhile (the main window's area taking its sub-windows): nothing of it is left then.
+  const bool outlived = Outlives(form, [form, &failed] {
+    try {
+      form->Form_Load();
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  });
+  if (!outlived) {
+    if (failed) std::rethrow_exception(failed);
+    return false;
+  }
+  if (failed) {
     forget(form);
     if (gActiveForm.data() == form) gActiveForm.clear();
     form->state_ = VbForm::State::Unloaded;
     form->FormWindow()->hide();
     form->FormWindow()->deleteLater();
-    throw;
+    std::rethrow_exception(failed);
   }
   if (form->state_ == VbForm::State::Unloaded) {
     // The load may have recorded itself as the active form after unloading itself.

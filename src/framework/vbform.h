@@ -24,7 +24,8 @@
 // UnloadForm<frmBill>()) runs the form's unload handlers and destroys it.
 //
 // A form whose Form_Load unloads it (an empty table, say) ends closed: LoadForm/ShowForm return
-// nullptr, the form is never shown and it is not loaded again.
+// nullptr, the form is never shown and it is not loaded again. So does a form whose window went
+// while a box of its load was up: nothing of it is touched once the load has returned.
 //
 // Every label of a loaded form (those it was made with and those its Form_Load made) shows its
 // text as plain text, never as markup: a label may show a stored or typed value. A label made

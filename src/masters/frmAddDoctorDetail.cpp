@@ -145,7 +145,7 @@ void frmAddDoctorDetail::Form_Load() {
   Picture12.setPicture(QStringLiteral("help1.gif"));
   TrimPictureBox(&Picture12);
   AddToolTip(&Picture12, QStringLiteral("Example : Dr.Zerdan , M.B.B.S"), this);
-  RecordForm::Form_Load();
+  if (!Outlives(this, [this] { RecordForm::Form_Load(); })) return;  // closed under a box of the load
   // The help icon on the right carries no tip of its own.
   Picture11.setToolTip(QString());
 }

@@ -126,8 +126,8 @@ frmAddEmployeeDetail::frmAddEmployeeDetail() : RecordForm(EmployeeFormConfig()) 
 frmAddEmployeeDetail::~frmAddEmployeeDetail() = default;
 
 void frmAddEmployeeDetail::Form_Load() {
-  RecordForm::Form_Load();
-  if (!IsLoaded()) return;
+  // Closed under a box of the load, or closed by it.
+  if (!Outlives(this, [this] { RecordForm::Form_Load(); }) || !IsLoaded()) return;
   Picture12.setPicture(QStringLiteral("help1.gif"));
   TrimPictureBox(&Picture12);
   AddToolTip(&Picture12, QStringLiteral("Last Name May be Your Initial or Father Name "), this);

@@ -63,7 +63,7 @@ bool frmAddLabDetails::eventFilter(QObject* watched, QEvent* event) {
 
 void frmAddLabDetails::Form_Load() {
   BusyFlag = false;
-  RecordForm::Form_Load();
+  if (!Outlives(this, [this] { RecordForm::Form_Load(); })) return;  // closed under a box of the load
   if (!IsLoaded() || !MainRecordset || MainRecordset->State() != adStateOpen) return;
   try {
     if (MainRecordset->RecordCount() != 0) {

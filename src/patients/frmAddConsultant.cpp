@@ -116,8 +116,7 @@ bool frmAddConsultant::eventFilter(QObject* watched, QEvent* event) {
 // ---- load and display ----
 
 void frmAddConsultant::closeForEmptyList(const QString& message) {
-  MsgBox(message, vbCritical, QStringLiteral("Warning"));
-  CloseForm();
+  CloseWithMessage(message, vbCritical, QStringLiteral("Warning"));
 }
 
 bool frmAddConsultant::fillDoctorList() {
@@ -161,19 +160,16 @@ void frmAddConsultant::Form_Load() {
     DTPicker1.setDate(Today());
   }
   lookingUp_ = true;  // the lists and the first row come in without a look-up
-  RecordForm::Form_Load();
+  if (!Outlives(this, [this] { RecordForm::Form_Load(); })) return;  // closed under a box of the load
   if (!MainRecordset || MainRecordset->State() != adStateOpen) {
     lookingUp_ = false;
     return;
   }
   try {
-    const bool filled = fillPatientList() && fillDoctorList();
-    if (!filled) {
-      lookingUp_ = false;
-      return;
-    }
+    // Either list missing closes the form, which may have gone under the message already.
+    if (!fillPatientList() || !fillDoctorList()) return;
   } catch (const DbError& e) {
-    MsgBox(QStringLiteral("Error:") + e.Description());
+    if (!FormMsgBox(this, QStringLiteral("Error:") + e.Description())) return;
   }
 
   // Filling a list selects its first item: the boxes show the first fee again, or nothing.
@@ -183,7 +179,7 @@ void frmAddConsultant::Form_Load() {
     else
       ClearInputs();
   } catch (const DbError& e) {
-    MsgBox(QStringLiteral("Error:") + e.Description());
+    if (!FormMsgBox(this, QStringLiteral("Error:") + e.Description())) return;
   }
   lookingUp_ = false;
 }

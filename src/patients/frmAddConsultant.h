@@ -51,7 +51,8 @@ protected:
 
 private:
   // Lists the doctors' identifiers in cmbPatientID, read once at load; false when the form closed
-  // (the table is empty or could not be read).
+  // (the table is empty or could not be read), or went while its message was up: nothing of it is
+  // touched then.
   bool fillDoctorList();
   // Lists the in-patients' identifiers, then the out-patients', in Combo1, as one column into the
   // list alone (nothing else of the patient tables is used); false when the form closed, as

@@ -100,20 +100,21 @@ void frmDischarge::LoadMenuForm() {
   MainRecordset = std::make_unique<Recordset>();
   if (!OpenOrEnd(*this, *MainRecordset, PatientsListRead(PatientTableKind::InPatient))) return;
   if (MainRecordset->RecordCount() == 0) {
-    MsgBox(QStringLiteral("Please add the OutPatient Details First"), vbCritical, kWarning);
-    CloseForm();
+    CloseWithMessage(QStringLiteral("Please add the OutPatient Details First"), vbCritical, kWarning);
     return;
   }
 
-  const QSignalBlocker blocker(&cmbPatientName);
   try {
+    const QSignalBlocker blocker(&cmbPatientName);
     for (MainRecordset->MoveFirst(); !MainRecordset->Eof(); MainRecordset->MoveNext())
       if (IsAdmitted(*MainRecordset))
         cmbPatientName.addItem(MainRecordset->Fields(patientcols::FirstName).toText(),
                                MainRecordset->Fields(patientcols::EmployeeID).toText());
   } catch (const DbError& e) {
-    MsgBox(QStringLiteral("Error:") + e.Description());
+    // The list is let go before the message, which the form may not outlive.
+    if (!FormMsgBox(this, QStringLiteral("Error:") + e.Description())) return;
   }
+  const QSignalBlocker blocker(&cmbPatientName);
   cmbPatientName.setCurrentIndex(-1);
   cmbPatientName.setEditText(QString());
 }

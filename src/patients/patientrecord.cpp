@@ -164,7 +164,7 @@ bool PatientRecordForm::eventFilter(QObject* watched, QEvent* event) {
 void PatientRecordForm::Form_Load() {
   DTPicker1.setDate(Today());
   BusyFlag = false;
-  RecordForm::Form_Load();
+  if (!Outlives(this, [this] { RecordForm::Form_Load(); })) return;  // closed under a box of the load
   if (!MainRecordset || MainRecordset->State() != adStateOpen) return;
 
   Picture12.setPicture(QStringLiteral("help1.gif"));
@@ -182,7 +182,7 @@ void PatientRecordForm::Form_Load() {
     }
   } catch (const DbError& e) {
     fillingList_ = false;
-    MsgBox(QStringLiteral("Error:") + e.Description());
+    if (!FormMsgBox(this, QStringLiteral("Error:") + e.Description())) return;
   }
   fillingList_ = false;
   EditFlag = false;
@@ -300,7 +300,7 @@ void PatientRecordForm::RecordDeleted() {
     refillIdList();
     setComboText(cmbPatientID, shown);
   } catch (const DbError& e) {
-    MsgBox(e.Description());
+    (void)FormMsgBox(this, e.Description());
   }
 }
 
@@ -388,7 +388,7 @@ void PatientRecordForm::Picture9_Click() {
     refillIdList();
     setComboText(cmbPatientID, MainRecordset->Fields(patientcols::EmployeeID).toText());
   } catch (const DbError& e) {
-    MsgBox(e.Description());
+    (void)FormMsgBox(this, e.Description());
   }
 }
 

@@ -16,8 +16,8 @@ DetailCardConfig PatientSearchConfig(PatientTableKind kind) {
     return rs;
   };
   // A name is stored as typed; blanks around it must not hide the patient. Of two patients of one
-  // name typed, the later one is shown; of two picked from the list, the one picked.
-  c.lastOfName = true;
+  // name, the one whose entry the box shows is shown: the one picked from the list, or the first
+  // listed, which the box proposes for the name typed.
   c.caption = QString(16, QLatin1Char(' ')) + QStringLiteral("View Patient Details");
   c.nameLabel = QStringLiteral("Patient Name");
   c.comboName = QStringLiteral("cmbEmpName");

@@ -173,11 +173,12 @@ void frmLoading::Timer1_Timer() {
   if (ProgressBar1.value() > 98) {
     closingStepRun_ = true;
     Hide();
+    // Stopped before the message, which the splash might not outlive: the login comes all the same.
+    Timer1.stop();
     // Named only while it works: once the Admin has changed it, the start-up must not give it
     // away, nor send the clerk to a login that fails.
     if (DefaultLoginStands())
       MsgBox(QStringLiteral("Please type - User name : tumbo , Password : tumbo"), vbOKOnly + vbInformation);
     ShowForm<frmLogin>();
-    Timer1.stop();
   }
 }

@@ -76,6 +76,17 @@ protected:
     search->cmbDrName.setEditText(name);
     Click(search->Picture1);
   }
+  // The name typed on the keys into the emptied list, the tail the box proposes after it deleted
+  // when `tailDeleted`, then searched: what the box showed.
+  QString typeAndFind(const QString& name, bool tailDeleted = false) {
+    QApplication::setActiveWindow(search->FormWindow());
+    TypeOver(search->cmbDrName, "");
+    TypeCharacters(search->cmbDrName, name);
+    if (tailDeleted) PressKey(search->cmbDrName, Qt::Key_Delete);
+    const QString shown = search->cmbDrName.currentText();
+    Click(search->Picture1);
+    return shown;
+  }
   QString value(int row) const { return search->MSFlexGrid1.TextMatrix(row, 1); }
   // The value without the line breaks the sizing puts in.
   QString plain(int row) const { return value(row).remove("\r\n"); }
@@ -110,7 +121,7 @@ TEST_F(SearchFormTest, NameIsFoundWholeWithBlanksIgnoredAndCaseCounting) {
   EXPECT_EQ(rows("SettingsOutPatient"), 3);
 }
 
-TEST_F(SearchFormTest, ListKeepsTableOrderAndDuplicatesAndTheLaterPatientIsShown) {
+TEST_F(SearchFormTest, ListKeepsTableOrderAndDuplicatesAndTheFirstOfTheNameTypedIsShown) {
   addPatient("SettingsOutPatient", "OP9", "Zed", "41");
   addPatient("SettingsOutPatient", "OP1", "Ann", "20");
   addPatient("SettingsOutPatient", "OP5", "Zed", "62", "Female", "5551234", "3 Long Rd", "Northend");
@@ -119,8 +130,8 @@ TEST_F(SearchFormTest, ListKeepsTableOrderAndDuplicatesAndTheLaterPatientIsShown
   for (int i = 0; i < search->cmbDrName.count(); ++i) names << search->cmbDrName.itemText(i);
   EXPECT_EQ(names, (QStringList{"Zed", "Ann", "Zed"}));
   EXPECT_EQ(search->cmbDrName.currentText(), "");
-  find("Zed");
-  const QStringList shown = {"OP5", "Zed", "Female", "5551234", "62", "3 Long Rd", "Northend"};
+  EXPECT_EQ(typeAndFind("Zed"), "Zed");
+  const QStringList shown = {"OP9", "Zed", "Male", "5551234", "41", "1 Hill Rd", "Eastgate"};
   for (int r = 0; r < 7; ++r) EXPECT_EQ(plain(r), shown[r]) << r;
   EXPECT_EQ(search->MSFlexGrid1.Rows(), 7);
 }
@@ -163,9 +174,11 @@ TEST_F(SearchFormTest, OfTwoPatientsOfOneNameThePatientPickedIsShown) {
   }
 }
 
-// The names as the table holds them (blanks kept, NULL as empty, any script), and a search finds
-// the last patient whose name, blanks aside, is the one typed.
-TEST_F(SearchFormTest, NamesAreListedAsStoredAndTheLastMatchIsShown) {
+// The names as the table holds them (blanks kept, NULL as empty, any script). A name typed shows
+// the patient of the entry the box proposes for it (a name typed in another case, the one the box
+// proposes in its own case); with the proposed tail deleted, the first patient listed whose name,
+// blanks aside, is the text left, and none where no name is.
+TEST_F(SearchFormTest, NamesAreListedAsStoredAndTheFirstMatchIsShown) {
   for (const auto& [id, name] : {std::pair{"OP1", "Zoë"}, {"OP2", ""}, {"OP3", " Ann"}, {"OP4", "Ann  "}, {"OP5", "राम"}})
     addPatient("SettingsOutPatient", id, name);
   ASSERT_TRUE(openSearch<frmViewOutPatient>());
@@ -174,15 +187,19 @@ TEST_F(SearchFormTest, NamesAreListedAsStoredAndTheLastMatchIsShown) {
   EXPECT_EQ(names, (QStringList{"Zoë", "", " Ann", "Ann  ", "राम"}));
   const struct {
     const char* typed;
-    const char* id;  // nullptr: not found
-  } cases[] = {{"Ann", "OP4"}, {"Zoë", "OP1"}, {"zoë", nullptr}, {" राम ", "OP5"}, {"   ", "OP2"}, {"Zoe", nullptr}};
+    bool tailDeleted;
+    const char* shown;  // in the box when searched
+    const char* id;     // nullptr: not found
+  } cases[] = {
+      {"Ann", false, "Ann  ", "OP4"}, {"Ann", true, "Ann", "OP3"}, {"Zoë", false, "Zoë", "OP1"},
+      {"zoë", false, "Zoë", "OP1"},   {"राम", false, "राम", "OP5"},  {"Zo", true, "Zo", nullptr},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(std::string(c.typed) + (c.tailDeleted ? ", the tail deleted" : ""));
     if (!c.id) boxes().expect("Employee Name Not Found", "Warning", vbCritical);
-    find(QString::fromUtf8(c.typed));
+    EXPECT_EQ(typeAndFind(QString::fromUtf8(c.typed), c.tailDeleted), QString::fromUtf8(c.shown));
     EXPECT_EQ(plain(0), c.id ? c.id : "");
   }
-  EXPECT_EQ(plain(1), "");  // the patient without a name
 }
 
 TEST_F(SearchFormTest, UnreadableTableSaysWhyAndTheMenuComesBack) {

@@ -44,5 +44,32 @@ protected:
     EXPECT_EQ(DatabaseDump(dbPath()), before) << "written after a box the form was closed under";
   }
 
+  // Runs `open`, which loads a form, with the form closed under its load's box at `box`: that box
+  // comes up, the form goes while it is up (found by `loading` then), and the opening ends with
+  // it: nothing opened, no box after it, no form of the kind left, and nothing written.
+  void closeUnderLoad(const std::function<VbForm*()>& loading, const QString& box,
+                      const std::function<VbForm*()>& open) {
+    const QString before = DatabaseDump(dbPath());
+    closing_.armAtLoad(loading, box);
+    VbForm* opened = open();
+    closing_.disarm();
+    EXPECT_EQ(opened, nullptr) << "a form opened that went under its load's box";
+    EXPECT_EQ(boxes().pending(), 0);
+    ASSERT_EQ(closing_.shown.size(), 1) << "a box came after the form was gone: "
+                                        << closing_.shown.join(" | ").toStdString();
+    EXPECT_TRUE(closing_.shown[0].contains(box)) << closing_.shown[0].toStdString();
+    EXPECT_TRUE(closing_.closedInside);
+    EXPECT_EQ(loading(), nullptr);
+    EXPECT_EQ(DatabaseDump(dbPath()), before) << "written after a box the form was closed under";
+  }
+  // The same for the form F, opened from the menu.
+  template <class F>
+  void openClosedUnder(const QString& box) {
+    closeUnderLoad([] { return static_cast<VbForm*>(LoadedForm<F>()); }, box, [] {
+      F* f = ShowForm<F>();
+      return static_cast<VbForm*>(f);
+    });
+  }
+
   FormClosingBox closing_;
 };

@@ -11,8 +11,17 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <sqlite3.h>
 #include <utility>
 
+#include "billing/inpatient/frmInBill.h"
+#include "billing/labxray/testbillform.h"
+#include "billing/labxray/testcancelform.h"
+#include "billing/labxray/testreportforms.h"
+#include "billing/outpatient/frmBill.h"
+#include "billing/outpatient/frmCancelBill.h"
+#include "billing/outpatient/frmCancelOutBillReport.h"
+#include "billing/outpatient/frmOutBillReport.h"
 #include "closing_boxes.h"
 #include "data/vbdes.h"
 #include "framework/detailcard.h"
@@ -23,6 +32,7 @@
 #include "masters/frmAddEmployeeDetail.h"
 #include "masters/frmAddLabDetails.h"
 #include "masters/frmAvailableDays.h"
+#include "masters/frmViewAllDoctors.h"
 #include "masters/frmViewDrDetails.h"
 #include "masters/frmViewEmpDetails.h"
 #include "masters/pricelists.h"
@@ -253,6 +263,134 @@ TEST_F(FormBoxTest, AListOrPickerClosedWhileItsInUseMessageIsUpIsNotBroughtForwa
   ASSERT_NE(picker, nullptr);
   expectClosedUnder(picker, QStringLiteral("Days already in use."), [doctor] { frmAvailableDays::LookUp(doctor); });
   EXPECT_EQ(LoadedForm<frmAvailableDays>(), nullptr);
+}
+
+// ---- the boxes of a form's load ----
+
+// The file as `from` holds it, copied over the test's database page by page, as SQLite's back-up
+// does, so that the connections open on it read it from then on.
+void copyDatabase(const QString& from, const QString& to) {
+  sqlite3* source = nullptr;
+  sqlite3* target = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(from.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open_v2(to.toUtf8().constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+            SQLITE_OK);
+  sqlite3_backup* copy = sqlite3_backup_init(target, "main", source, "main");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(sqlite3_backup_step(copy, -1), SQLITE_DONE);
+  sqlite3_backup_finish(copy);
+  sqlite3_close(target);
+  sqlite3_close(source);
+}
+
+template <class F>
+std::function<VbForm*()> loadedForm() {
+  return [] { return static_cast<VbForm*>(LoadedForm<F>()); };
+}
+template <class F>
+std::function<VbForm*()> openedForm() {
+  return [] { return static_cast<VbForm*>(shown<F>()); };
+}
+
+// Every load that may say why its form cannot be used, and close it or end the program: a card, a
+// list, a bill, the discharge, a report or a cancellation whose table is empty or cannot be read.
+// The form closed while that box is up goes no further: no box after it, no form left, nothing
+// written, and the program ends only where the message is "Database Error".
+TEST_F(FormBoxTest, AFormClosedWhileABoxOfItsLoadIsUpIsLeftAloneAfterIt) {
+  QTemporaryDir kept;
+  ASSERT_TRUE(kept.isValid());
+  const QString file = kept.filePath(QStringLiteral("kept.mdb"));
+  gCon.reset();
+  copyDatabase(dbPath(), file);
+  // The doctors' list, asked for by the doctor form's View All (the form opened before, with the
+  // doctors' table as `sql` leaves it).
+  const auto doctorForm = [this](const char* sql) {
+    return [this, sql] {
+      ASSERT_NE(shown<frmAddDoctorDetail>(), nullptr);
+      if (*sql) exec(QString::fromLatin1(sql));
+    };
+  };
+  const auto doctorList = []() -> VbForm* {
+    frmAddDoctorDetail* doctors = LoadedForm<frmAddDoctorDetail>();
+    Click(doctors->Picture8);
+    EXPECT_TRUE(doctors->FormWindow()->isEnabled()) << "the list closed and left its caller disabled";
+    return LoadedForm<frmViewAllDoctors>();
+  };
+  const struct {
+    const char* name;
+    const char* sql;  // before the form opens
+    const char* box;
+    bool ends;
+    std::function<VbForm*()> loading;
+    std::function<VbForm*()> open;
+    std::function<void()> before = [] {};  // after the sql, before the form opens
+  } cases[] = {
+      {"doctor card, no doctor", "DELETE FROM SettingDrDetails", "No Record Found", false, loadedForm<frmViewDrDetails>(),
+       openedForm<frmViewDrDetails>()},
+      {"doctor card, its table unreadable", "DROP TABLE SettingDrDetails", "no such table", false,
+       loadedForm<frmViewDrDetails>(), openedForm<frmViewDrDetails>()},
+      {"out-patient search, no patient", "DELETE FROM SettingsOutPatient", "No Record Found", false,
+       loadedForm<frmViewOutPatient>(), openedForm<frmViewOutPatient>()},
+      {"in-patient search, its table unreadable", "DROP TABLE SettingsInPatient", "no such table", false,
+       loadedForm<frmViewInPatient>(), openedForm<frmViewInPatient>()},
+      {"doctor list, no doctor", "", "No Record Found", false, loadedForm<frmViewAllDoctors>(), doctorList,
+       doctorForm("DELETE FROM SettingDrDetails")},
+      {"doctor list, its table unreadable", "", "no such table", false, loadedForm<frmViewAllDoctors>(), doctorList,
+       doctorForm("DROP TABLE SettingDrDetails")},
+      {"laboratory bill, no test", "DELETE FROM SettingsLab", "Please add the Description Details First", false,
+       loadedForm<frmLabBillReport>(), openedForm<frmLabBillReport>()},
+      {"laboratory bill, no doctor", "DELETE FROM SettingDrDetails", "Please add the Dr. Details First", false,
+       loadedForm<frmLabBillReport>(), openedForm<frmLabBillReport>()},
+      {"laboratory bill, no in-patient", "DELETE FROM SettingsInPatient", "Please add the InPatient Details First",
+       false, loadedForm<frmLabBillReport>(), openedForm<frmLabBillReport>()},
+      {"x-ray bill, no out-patient",
+       "INSERT INTO SettingsXRay VALUES ('Chest', '400', '250'); DELETE FROM SettingsOutPatient",
+       "Please add the OutPatient Details First", false, loadedForm<frmXRayBillReport>(),
+       openedForm<frmXRayBillReport>()},
+      {"laboratory bill, its price list unreadable", "DROP TABLE SettingsLab", "Database Error", true,
+       loadedForm<frmLabBillReport>(), openedForm<frmLabBillReport>()},
+      {"out-patient bill, no doctor", "DELETE FROM SettingDrDetails", "Please add the Dr. Details First", false,
+       loadedForm<frmBill>(), openedForm<frmBill>()},
+      {"out-patient bill, no out-patient", "DELETE FROM SettingsOutPatient", "Please add the OutPatient Details First",
+       false, loadedForm<frmBill>(), openedForm<frmBill>()},
+      {"in-patient bill, no in-patient", "DELETE FROM SettingsInPatient", "Please add the InPatient Details First",
+       false, loadedForm<frmInBill>(), openedForm<frmInBill>()},
+      {"in-patient bill, its doctors unreadable", "DROP TABLE SettingDrDetails", "Database Error", true,
+       loadedForm<frmInBill>(), openedForm<frmInBill>()},
+      {"discharge, no in-patient", "DELETE FROM SettingsInPatient", "Please add the OutPatient Details First", false,
+       loadedForm<frmDischarge>(), openedForm<frmDischarge>()},
+      {"discharge, its table unreadable", "DROP TABLE SettingsInPatient", "Database Error", true,
+       loadedForm<frmDischarge>(), openedForm<frmDischarge>()},
+      // The table opens, but its rows cannot be listed: the identifiers are all it holds.
+      {"discharge, its table of another shape",
+       "CREATE TABLE shapeless AS SELECT EmployeeID FROM SettingsInPatient; DROP TABLE SettingsInPatient;"
+       "ALTER TABLE shapeless RENAME TO SettingsInPatient",
+       "Error:", false, loadedForm<frmDischarge>(), openedForm<frmDischarge>()},
+      {"out-patient daily report, no bill", "", "Please add the OutPatient Details First", false,
+       loadedForm<frmOutBillReport>(), openedForm<frmOutBillReport>()},
+      {"out-patient cancelled-bill report, none cancelled", "", "No Cancel Bill", false,
+       loadedForm<frmCancelOutBillReport>(), openedForm<frmCancelOutBillReport>()},
+      {"laboratory cancelled-bill report, none cancelled", "", "No Cancel Bill", false,
+       loadedForm<frmCancelLabBillReport>(), openedForm<frmCancelLabBillReport>()},
+      {"laboratory period report, its bills unreadable", "DROP TABLE LabPrintDetails", "Database Error", true,
+       loadedForm<frmLabBillReportAll>(), openedForm<frmLabBillReportAll>()},
+      {"out-patient cancellation, its bills unreadable", "DROP TABLE OutPatientPrintDetails", "Database Error", true,
+       loadedForm<frmCancelBill>(), openedForm<frmCancelBill>()},
+      {"laboratory cancellation, its bills unreadable", "DROP TABLE LabPrintDetails", "Database Error", true,
+       loadedForm<frmCancelLabBill>(), openedForm<frmCancelLabBill>()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetForms();
+    gCon.reset();
+    copyDatabase(file, dbPath());
+    if (*c.sql) exec(QString::fromLatin1(c.sql));
+    gCon = openDb();
+    c.before();
+    const int ends = endCount();
+    closeUnderLoad(c.loading, QString::fromLatin1(c.box), c.open);
+    EXPECT_EQ(endCount() - ends, c.ends ? 1 : 0);
+  }
 }
 
 // ---- the shell's forms ----

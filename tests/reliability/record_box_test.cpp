@@ -284,6 +284,81 @@ TEST_P(RecordBoxTest, AFormClosedWhileABoxOfSaveDeleteOrModifyIsUpIsLeftAloneAft
   }
 }
 
+// The columns of the kind's table up to its key column: a table of that shape opens, but its
+// first row cannot be shown.
+QString upToTheKey(const RecordKind& k) {
+  const std::string name = k.name;
+  if (name == "ConsultantFee") return QStringLiteral("Date, DrName");
+  if (name == "User") return QStringLiteral("UserID, UserName");
+  if (name == "Doctor") return QStringLiteral("DoctorID");
+  if (name == "Laboratory" || name == "XRay") return QStringLiteral("Description");
+  return QStringLiteral("EmployeeID");
+}
+
+// A box of one kind of record form's load, and what brings it up.
+struct LoadCase {
+  QString box;   // (part of) the box's text
+  QString sql;   // run on the kind's rows before the form opens
+  bool heldKeys; // another record form holds the bar's hot keys
+  int ends;      // the program ends all the same
+};
+
+// The boxes of the load every kind has: its table cannot be read, its first row cannot be shown
+// (the table of another shape, its columns up to the key alone), and the hot keys are held by
+// another record form (where the kind takes them); and the fee form's lists that are empty.
+std::vector<LoadCase> LoadCases(const RecordKind& k) {
+  const QString table = QString::fromLatin1(k.table);
+  std::vector<LoadCase> cases = {
+      {QStringLiteral("Database Error"), QStringLiteral("DROP TABLE %1").arg(table), false, 1},
+      {QStringLiteral("Error:"),
+       QStringLiteral("CREATE TABLE shapeless AS SELECT %2 FROM %1; DROP TABLE %1; ALTER TABLE shapeless RENAME TO %1")
+           .arg(table, upToTheKey(k)),
+       false, 0},
+  };
+  if (std::string(k.name) != "Employee")  // the employee form takes no hot keys
+    cases.push_back({QStringLiteral("Can not register all or one of the hotkeys CTRL+A"), QString(), true, 0});
+  if (std::string(k.name) == "ConsultantFee") {
+    cases.push_back({QStringLiteral("Please add the Patient Details First"),
+                     QStringLiteral("DELETE FROM SettingsInPatient; DELETE FROM SettingsOutPatient"), false, 0});
+    cases.push_back({QStringLiteral("Please add the Dr. Details First"), QStringLiteral("DELETE FROM SettingDrDetails"),
+                     false, 0});
+  }
+  return cases;
+}
+
+// A form closed while a box of its load is up is touched no more: the load ends with the box,
+// nothing of the form is left loaded, no further box comes, and nothing is written.
+TEST_P(RecordBoxTest, AFormClosedWhileABoxOfItsLoadIsUpIsLeftAloneAfterIt) {
+  const RecordKind& k = GetParam();
+  // The table as the file makes it (its indexes too), made again for each case.
+  const QString made = scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_master WHERE "
+                                             "tbl_name = '%1' AND sql IS NOT NULL ORDER BY type = 'index')")
+                                  .arg(QLatin1String(k.table)));
+  ASSERT_FALSE(made.isEmpty());
+  for (const LoadCase& c : LoadCases(k)) {
+    SCOPED_TRACE(c.box.toStdString());
+    ResetForms();
+    exec(QStringLiteral("DROP TABLE IF EXISTS shapeless; DROP TABLE IF EXISTS %1; %2").arg(QLatin1String(k.table), made));
+    exec(k.rows());
+    if (!c.sql.isEmpty()) exec(c.sql);
+    gCon = openDb();
+    if (c.heldKeys) {
+      // The doctor form holds them, or the laboratory form where the doctor form is the one opened.
+      boxes().allowAny();
+      VbForm* holder = std::string(k.name) == "Doctor" ? static_cast<VbForm*>(ShowForm<frmAddLabDetails>())
+                                                       : static_cast<VbForm*>(ShowForm<frmAddDoctorDetail>());
+      boxes().strict();
+      ASSERT_NE(holder, nullptr);
+      boxes().clearShown();
+    }
+    const int ends = endCount();
+    // The form being loaded made itself the active form before any box of its load.
+    closeUnderLoad([] { return qobject_cast<VbForm*>(gActiveForm.data()); }, c.box,
+                   [&k] { return static_cast<VbForm*>(k.open()); });
+    EXPECT_EQ(endCount() - ends, c.ends);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(RecordForms, RecordBoxTest, ::testing::ValuesIn(Kinds()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -13,9 +13,10 @@ namespace {
 
 class ClosingService final : public MessageBoxService {
 public:
-  ClosingService(FormClosingBox& owner, VbForm* form, QString at, std::shared_ptr<MessageBoxService> scripted,
-                 std::shared_ptr<MessageBoxService> real)
-      : owner_(owner), form_(form), at_(std::move(at)), scripted_(std::move(scripted)), real_(std::move(real)) {}
+  ClosingService(FormClosingBox& owner, VbForm* form, std::function<VbForm*()> loading, QString at,
+                 std::shared_ptr<MessageBoxService> scripted, std::shared_ptr<MessageBoxService> real)
+      : owner_(owner), form_(form), loading_(std::move(loading)), at_(std::move(at)), scripted_(std::move(scripted)),
+        real_(std::move(real)) {}
 
   int show(const QString& prompt, int style, const QString& title) override {
     if (reached_ || (!at_.isEmpty() && !prompt.contains(at_))) {
@@ -24,6 +25,7 @@ public:
     }
     reached_ = true;
     owner_.shown << prompt;
+    if (loading_) form_ = loading_();
     // The box belongs to the main window, as a menu form's boxes do, so it outlives the form and
     // is answered: a question with its Yes.
     QWidget mainWindow;
@@ -46,6 +48,8 @@ private:
         form_->Unload();
       }
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      // Still there: unloaded during its load, which would delete it only after the box.
+      if (form_ && loading_) delete form_->FormWindow();
       owner_.closedInside = form_.isNull();
       if (box) PressKey(box.data(), Qt::Key_Return);  // else it went with the form's window
       poll->deleteLater();
@@ -55,6 +59,7 @@ private:
 
   FormClosingBox& owner_;
   QPointer<VbForm> form_;
+  std::function<VbForm*()> loading_;
   QString at_;
   std::shared_ptr<MessageBoxService> scripted_;
   std::shared_ptr<MessageBoxService> real_;
@@ -63,12 +68,19 @@ private:
 
 }  // namespace
 
-void FormClosingBox::arm(VbForm* form, const QString& at) {
+void FormClosingBox::arm(VbForm* form, const QString& at) { arm(form, nullptr, at); }
+
+void FormClosingBox::armAtLoad(std::function<VbForm*()> loading, const QString& at) {
+  arm(nullptr, std::move(loading), at);
+}
+
+void FormClosingBox::arm(VbForm* form, std::function<VbForm*()> loading, const QString& at) {
   shown.clear();
   closedInside = false;
   scripted_ = SetMessageBoxService(nullptr);
   std::shared_ptr<MessageBoxService> real = SetMessageBoxService(nullptr);
-  SetMessageBoxService(std::make_shared<ClosingService>(*this, form, at, scripted_, std::move(real)));
+  SetMessageBoxService(
+      std::make_shared<ClosingService>(*this, form, std::move(loading), at, scripted_, std::move(real)));
 }
 
 void FormClosingBox::disarm() {

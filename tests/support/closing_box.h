@@ -6,8 +6,14 @@
 // answered with Enter (a question's Yes). The
 // boxes before it, and any after it, go to the scripted boxes, which fail on one not expected.
 // disarm() puts the scripted boxes back.
+//
+// armAtLoad() does the same for a box of a form's load, the form found by `loading` when the box
+// comes up (it is being loaded then, so the registry gives it). A form unloaded during its own
+// load is deleted only once the load returns, after the box: this one goes inside the box's loop
+// all the same, with the window that holds it, as the main window's area takes its sub-windows.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "platform/msgbox.h"
@@ -17,11 +23,13 @@ class VbForm;
 class FormClosingBox {
 public:
   void arm(VbForm* form, const QString& at = QString());
+  void armAtLoad(std::function<VbForm*()> loading, const QString& at = QString());
   void disarm();
 
   QStringList shown;         // the text of the box the form was closed under, then of every later box
   bool closedInside = false; // the form was gone before that box returned
 
 private:
+  void arm(VbForm* form, std::function<VbForm*()> loading, const QString& at);
   std::shared_ptr<MessageBoxService> scripted_;
 };

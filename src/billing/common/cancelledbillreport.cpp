@@ -31,10 +31,7 @@ void CancelledBillReportForm::Picture2_Click() {  // Print
 void CancelledBillReportForm::LoadMenuForm() {
   // Generate reads the cancelled bills of its day alone.
   if (!noteAtLoad([this] { return NoteCancelledAtLoad(gCon, config_.kind); })) return;
-  if (noBillAtLoad()) {
-    MsgBox(QStringLiteral("No Cancel Bill"), vbCritical, QStringLiteral("Warning"));
-    CloseForm();
-  }
+  if (noBillAtLoad()) CloseWithMessage(QStringLiteral("No Cancel Bill"), vbCritical, QStringLiteral("Warning"));
 }
 
 void PrintCancelledBillReport(const QTreeWidget& list, const Money& total, const QDate& day, const QString& title) {

@@ -64,10 +64,8 @@ void CollectionReportForm::LoadMenuForm() {
   // Generate reads the bills of its days alone, in the same order, and lists them by the same
   // rules, as they stood at load.
   if (!noteAtLoad([this] { return NoteCollectionAtLoad(gCon, config_.kind); })) return;
-  if (form_.noBillMessage && noBillAtLoad()) {
-    MsgBox(QString::fromLatin1(form_.noBillMessage), vbCritical, QStringLiteral("Warning"));
-    CloseForm();
-  }
+  if (form_.noBillMessage && noBillAtLoad())
+    CloseWithMessage(QString::fromLatin1(form_.noBillMessage), vbCritical, QStringLiteral("Warning"));
 }
 
 void CollectionReportForm::placeBox(QCheckBox& box, const char* text, const char* name, const TwipsPlace& place) {

@@ -113,8 +113,7 @@ void frmInBill::LoadMenuForm() {
   QStringList doctorIds;
   if (!RunDatabaseStep(*this, [&doctorIds] { doctorIds = DoctorIds(gCon); })) return;
   if (doctorIds.isEmpty()) {
-    MsgBox(QStringLiteral("Please add the Dr. Details First"), vbCritical, QStringLiteral("Warning"));
-    CloseForm();
+    CloseWithMessage(QStringLiteral("Please add the Dr. Details First"), vbCritical, QStringLiteral("Warning"));
     return;
   }
   cmbDrName.addItems(doctorIds);
@@ -126,8 +125,7 @@ void frmInBill::LoadMenuForm() {
   if (!RunDatabaseStep(*this, [this] { chooser_->Fill(gCon, {PatientTableKind::InPatient}); }))
     return;
   if (chooser_->Count() == 0) {
-    MsgBox(QStringLiteral("Please add the InPatient Details First"), vbCritical, QStringLiteral("Warning"));
-    CloseForm();
+    CloseWithMessage(QStringLiteral("Please add the InPatient Details First"), vbCritical, QStringLiteral("Warning"));
     return;
   }
 

@@ -9,6 +9,7 @@
 #include "data/patients.h"
 #include "data/pricelists.h"
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/keyfilters.h"
 #include "framework/twips.h"
 #include "globals.h"
@@ -86,8 +87,7 @@ bool TestBillForm::eventFilter(QObject* watched, QEvent* event) {
 
 bool TestBillForm::closeWhenEmpty(bool empty, const QString& message) {
   if (!empty) return false;
-  MsgBox(message, vbCritical, QStringLiteral("Warning"));
-  CloseForm();
+  CloseWithMessage(message, vbCritical, QStringLiteral("Warning"));
   return true;
 }
 
@@ -130,13 +130,9 @@ void TestBillForm::LoadMenuForm() {
       }))
     return;
   enum { kInPatients, kOutPatients };  // the order the chooser was filled in
-  if (chooser_->Count(kInPatients) == 0 || chooser_->Count(kOutPatients) == 0) {
-    MsgBox(chooser_->Count(kInPatients) == 0 ? QStringLiteral("Please add the InPatient Details First")
-                                             : QStringLiteral("Please add the OutPatient Details First"),
-           vbCritical, QStringLiteral("Warning"));
-    CloseForm();
+  if (closeWhenEmpty(chooser_->Count(kInPatients) == 0, QStringLiteral("Please add the InPatient Details First")) ||
+      closeWhenEmpty(chooser_->Count(kOutPatients) == 0, QStringLiteral("Please add the OutPatient Details First")))
     return;
-  }
 
   // The save opens the bill table and the counter itself; reading the next number from both here
   // makes a table that cannot be read the load's "Database Error", as it always was.
@@ -178,8 +174,9 @@ void TestBillForm::DTPicker1_Change() { RefuseFutureBillDate(DTPicker1); }
 
 void TestBillForm::Picture1_Click() {
   if (BillPrinted) {
-    MsgBox(QStringLiteral("You cannt Change the Bill Already Printed ! Cancel the Bill First then Again Give Print"),
-           vbCritical, QStringLiteral("Warning"));
+    (void)FormMsgBox(this,
+                     QStringLiteral("You cannt Change the Bill Already Printed ! Cancel the Bill First then Again Give Print"),
+                     vbCritical, QStringLiteral("Warning"));
     return;
   }
   // A bill needs no patient, but an identifier typed and not confirmed is nobody's: the name
@@ -274,7 +271,7 @@ void TestBillForm::Picture3_Click() {
   } catch (const DbError& e) {
     // No number is shown then; the print reads it again.
     Label2.clear();
-    MsgBox(e.Description(), vbCritical);
+    (void)FormMsgBox(this, e.Description(), vbCritical);
   }
 }
 

@@ -19,9 +19,8 @@ void TestReportForm::picker(QDateEdit& p, const char* name, double left, double 
 }
 
 bool TestReportForm::noteBillsAtLoad(const std::function<RowsAtLoad(BillKind kind)>& note) {
-  if (noteAtLoad([&] { return note(BillKindOf(kind_)); })) return true;
-  Unload();
-  return false;
+  // A read that failed has unloaded the form already, unless it went under the message.
+  return noteAtLoad([&] { return note(BillKindOf(kind_)); });
 }
 
 // The period report.
@@ -85,10 +84,7 @@ TestCancelReportForm::TestCancelReportForm(TestBillKind kind) : TestReportForm(k
 
 void TestCancelReportForm::LoadMenuForm() {
   if (!noteBillsAtLoad([](BillKind kind) { return NoteCancelledAtLoad(gCon, kind); })) return;
-  if (noBillAtLoad()) {
-    MsgBox(QStringLiteral("No Cancel Bill"), vbCritical, QStringLiteral("Warning"));
-    CloseForm();
-  }
+  if (noBillAtLoad()) CloseWithMessage(QStringLiteral("No Cancel Bill"), vbCritical, QStringLiteral("Warning"));
 }
 
 void TestCancelReportForm::Picture1_Click() {

@@ -25,7 +25,7 @@ protected:
   void picker(QDateEdit& picker, const char* name, double left, double top, const QString& guardLine);
   // The load step both forms take: the note of the kind's bills they list (`note`, of the kind:
   // what the collection or the cancelled-bill report notes); false when the table could not be
-  // read (the program then ends).
+  // read (the program then ends, and nothing of the form may be touched).
   bool noteBillsAtLoad(const std::function<RowsAtLoad(BillKind kind)>& note);
 
   TestBillKind kind_;

@@ -134,8 +134,7 @@ void frmBill::LoadMenuForm() {
   QStringList doctorIds;
   if (!RunDatabaseStep(*this, [&doctorIds] { doctorIds = DoctorIds(gCon); })) return;
   if (doctorIds.isEmpty()) {
-    MsgBox(QStringLiteral("Please add the Dr. Details First"), vbCritical, QStringLiteral("Warning"));
-    CloseForm();
+    CloseWithMessage(QStringLiteral("Please add the Dr. Details First"), vbCritical, QStringLiteral("Warning"));
     return;
   }
   {
@@ -149,8 +148,7 @@ void frmBill::LoadMenuForm() {
   if (!RunDatabaseStep(*this, [this] { chooser_->Fill(gCon, {PatientTableKind::OutPatient}); }))
     return;
   if (chooser_->Count() == 0) {
-    MsgBox(QStringLiteral("Please add the OutPatient Details First"), vbCritical, QStringLiteral("Warning"));
-    CloseForm();
+    CloseWithMessage(QStringLiteral("Please add the OutPatient Details First"), vbCritical, QStringLiteral("Warning"));
     return;
   }
   connect(chooser_.get(), &PatientChooser::PatientConfirmed, this, [this] { cmbDrName.setFocus(); });

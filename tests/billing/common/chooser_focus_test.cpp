@@ -377,6 +377,87 @@ TEST_F(ChooserFocusTest, TheBillIsForThePatientTypedAndConfirmedWithTheDoctorTyp
   }
 }
 
+// Of rows holding one identifier (an older file keeps two in-patients stored as IP5, and the
+// out-patients a test bill lists after them may hold it once more), the clerk picks the last entry
+// listed, from the box's own list or from the list beside the box: the bill is that row's
+// patient's, shown, printed and stored under their name, and the in-patient bill's receipt goes to
+// that row's advance, not to the row listed first.
+TEST_F(ChooserFocusTest, OfRowsOfOneIdentifierTheEntryPickedIsThePatientBilled) {
+  exec(QStringLiteral(
+      "INSERT INTO SettingsInPatient(EmployeeID, FirstName, Sex, Age, Discharged, Advance)"
+      " VALUES ('IP5', 'Anil', 'Male', '30', 'No', 20), ('IP5', 'Yusuf', 'Male', '44', 'No', 10);"
+      "INSERT INTO SettingsOutPatient(EmployeeID, FirstName, Sex, Age) VALUES ('IP5', 'Zara', 'Female', '27')"));
+  const QString advances = QStringLiteral(
+      "SELECT group_concat(FirstName || '=' || Advance, ' ') FROM "
+      "(SELECT FirstName, Advance FROM SettingsInPatient WHERE EmployeeID = 'IP5' ORDER BY rowid)");
+  const struct {
+    BillForm form;
+    const char* picked;    // the name of the last row listed under IP5
+    const char* advances;  // the IP5 in-patients' afterwards
+  } forms[] = {
+      {billForm<frmInBill>("in-patient bill", "IP", [](frmInBill* f) { TypeOver(f->txtAdvance, "50"); },
+                           "InPatientPrintDetails"),
+       "Yusuf", "Anil=20 Yusuf=60"},
+      {billForm<frmLabBillReport>("laboratory bill", "IP",
+                                  [](frmLabBillReport* f) { TypeOver(f->cmbDescription, "CBC"); }, "LabPrintDetails"),
+       "Zara", "Anil=20 Yusuf=10"},
+  };
+  // The entry listed last under IP5, by its place among the entries a list shows.
+  const auto lastIp5 = [](const QAbstractItemModel* entries) {
+    int last = -1;
+    for (int row = 0; row < entries->rowCount(); ++row)
+      if (entries->index(row, 0).data().toString() == QStringLiteral("IP5")) last = row;
+    return last;
+  };
+  const struct {
+    const char* name;
+    std::function<void(QComboBox*)> pick;
+  } ways[] = {
+      {"from the box's own list",
+       [&lastIp5](QComboBox* patient) {
+         const int entry = lastIp5(patient->model());
+         ASSERT_GT(entry, 0);
+         PickEntry(*patient, entry);
+       }},
+      {"from the list beside the box",
+       [&lastIp5](QComboBox* patient) {
+         TypeAtFocus(QStringLiteral("IP5"));
+         const TypedProposals* typed = TypedProposalsOf(patient);
+         ASSERT_TRUE(typed && typed->IsShown());
+         const QListView* view = typed->View();
+         const int entry = lastIp5(view->model());
+         ASSERT_GT(entry, 0) << "one IP5 listed";
+         ClickScreenAt(view->viewport()->mapToGlobal(view->visualRect(view->model()->index(entry, 0)).center()));
+       }},
+  };
+  for (const auto& f : forms) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::string(f.form.name) + ", " + way.name);
+      clearBills(f.form.table);
+      exec(QStringLiteral("UPDATE SettingsInPatient SET Advance = CASE FirstName WHEN 'Anil' THEN 20 ELSE 10 END "
+                          "WHERE EmployeeID = 'IP5'"));
+      const Shown shown = showForm(f.form);
+      ASSERT_NE(shown.form, nullptr);
+      const auto [form, patient, doctor, prefix] = shown;
+      way.pick(patient);
+      EXPECT_EQ(patient->currentText(), "IP5");
+      EXPECT_EQ(f.form.patientName(form)->text().toStdString(), f.picked);
+      EXPECT_TRUE(doctor->hasFocus());
+
+      TypeAtFocus(QStringLiteral("dr m"));
+      f.form.addLine(form);
+      expectPrintAndSave();
+      f.form.print(form);
+      EXPECT_EQ(boxes().pending(), 0);
+      const QString printedName = QStringLiteral("Name  :  %1 ( IP5 )").arg(QString::fromLatin1(f.picked));
+      EXPECT_TRUE(lastSheetShows(printer(), printedName)) << printedName.toStdString();
+      EXPECT_EQ(billedPatients(f.form.table), QStringLiteral("IP5|") + f.picked);
+      EXPECT_EQ(scalar(advances), QString::fromLatin1(f.advances));
+      closeForm(shown);
+    }
+  }
+}
+
 TEST_F(ChooserFocusTest, AnIdentifierTypedOverAndNotConfirmedBillsNobodyAndAClickConfirmsIt) {
   for (const BillForm& b : billForms()) {
     SCOPED_TRACE(b.name);
