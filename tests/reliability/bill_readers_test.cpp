@@ -580,6 +580,7 @@ TEST_F(StepsDuringTheSave, ABoxOverTheNoteTakesTheClerksAnswerAndTheWaitEndsWith
     bool hung = false;
     QString title;
     QElapsedTimer answered;  // from the first answer sent
+    QPointer<QMessageBox> forcedBox;
     whilePrinting([&] { Click(form->Picture2); },
                   [&](qint64 noteUp) {
                     if (noteUp < 0) return;
@@ -593,6 +594,14 @@ TEST_F(StepsDuringTheSave, ABoxOverTheNoteTakesTheClerksAnswerAndTheWaitEndsWith
                     }
                     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                     if (!box) return;
+                    // Only the box forced over the note: the print's own box after the wait is a
+                    // real box too, and the script answers it.
+                    if (!forcedBox) {
+                      if (answered.isValid()) return;
+                      forcedBox = box;
+                    } else if (box != forcedBox) {
+                      return;
+                    }
                     title = box->windowTitle();
                     // The real box is up: any other box is the script's again.
                     if (scripted) SetMessageBoxService(std::exchange(scripted, nullptr));
