@@ -3,10 +3,7 @@
 #include "discharge_support.h"
 #include "masters/pricelists.h"
 #include "patients/frmAddConsultant.h"
-#include "support/qt_boxes.h"
 #include "support/record_bar.h"
-
-#include <optional>
 
 namespace {
 
@@ -264,15 +261,16 @@ TEST_F(ConsultantTest, DeleteAndModifyRefuseWhenTheBoxesDoNotShowTheCurrentFee) 
 
 // Two fees of one doctor and patient (another program, or an older file, wrote the second): with
 // the keyboard in the doctor box, Delete and Modify act on the second fee shown, not on the first
-// of the pair that leaving the box would look up. Asked through Qt's own box with the button
-// pressed as the window system delivers it (the press takes the focus and the program's events
-// run before the release), and through the script with a click at once.
+// of the pair that leaving the box would look up: with a click whose press and release come at
+// once (the look-up the press posted comes round under the question, or after the click), and
+// with the program's events run between the press (which takes the focus) and the release, as
+// the window system delivers a click.
 TEST_F(ConsultantTest, DeleteAndModifyActOnTheSecondFeeOfAPairShownWithTheKeyboardInTheDoctorBox) {
   addLists();
   const struct {
     const char* name;
-    bool qtBoxes;
-  } ways[] = {{"scripted boxes, a click at once", false}, {"Qt's boxes, events between press and release", true}};
+    bool eventsBetween;
+  } ways[] = {{"a click at once", false}, {"events between press and release", true}};
   const struct {
     const char* name;
     bool modify;
@@ -293,10 +291,8 @@ TEST_F(ConsultantTest, DeleteAndModifyActOnTheSecondFeeOfAPairShownWithTheKeyboa
       ASSERT_EQ(shown(), "2026-11-02|Dr Rao|400|OP1");
       form->cmbPatientID.setFocus();
 
-      std::optional<QtBoxes> qt;
-      if (way.qtBoxes) qt.emplace();
       const auto press = [&](ImageButton& button) {
-        if (!way.qtBoxes) return Click(button);
+        if (!way.eventsBetween) return Click(button);
         const QPoint at = button.mapFromGlobal(AimAt(button));
         QTest::mousePress(&button, Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
@@ -316,7 +312,6 @@ TEST_F(ConsultantTest, DeleteAndModifyActOnTheSecondFeeOfAPairShownWithTheKeyboa
         EXPECT_EQ(shown(), "2026-11-01|Dr Rao|300|OP1");  // the fee left
       }
       EXPECT_EQ(fees(), action.after);
-      qt.reset();
       form->Unload();
       QCoreApplication::processEvents();
     }

@@ -5,7 +5,6 @@
 // is then refused as no bill chosen, and nothing is written.
 #include <QApplication>
 #include <functional>
-#include <optional>
 
 #include "billing/inpatient/frmCancelInBill.h"
 #include "billing/labxray/testcancelform.h"
@@ -15,7 +14,6 @@
 #include "support/cancel_controls.h"
 #include "support/fixture.h"
 #include "support/input.h"
-#include "support/qt_boxes.h"
 
 namespace {
 
@@ -116,18 +114,17 @@ TEST_F(CancelShownBillTest, OnlyTheBillShownIsCancelledWhateverAnotherProgramCha
       {"total changed", [](const Kind& k) { return lineChanged(k, "total = '175'"); }},
       {"nothing changed", [](const Kind&) { return QString(); }},
   };
-  // How the question is answered, and how the focus leaves the number box before Cancel.
+  // How the focus leaves the number box before Cancel. Either way the look-up that leaving it
+  // posted comes round under Qt's question box at the latest, which runs the program's events.
   const struct {
     const char* name;
-    bool qtBox;    // Qt's own box, which takes the focus and runs the events posted before it
     bool viaDate;  // the clerk moves on to the bill's date first; else the click on Cancel takes it
-  } answers[] = {
-      {"scripted answer, by way of the date", false, true},
-      {"Qt's box, by way of the date", true, true},
-      {"Qt's box, straight from the number to Cancel", true, false},
+  } leaving[] = {
+      {"by way of the date", true},
+      {"straight from the number to Cancel", false},
   };
   for (const Kind& kind : kKinds) {
-    for (const auto& a : answers) {
+    for (const auto& a : leaving) {
       for (const auto& c : cases) {
         SCOPED_TRACE(std::string(kind.name) + ", " + a.name + ": " + c.name);
         ResetForms();
@@ -149,11 +146,7 @@ TEST_F(CancelShownBillTest, OnlyTheBillShownIsCancelledWhateverAnotherProgramCha
         // expected for the next.
         boxes().clearShown();
         boxes().allowAny(vbYes);
-        {
-          std::optional<QtBoxes> qt;
-          if (a.qtBox) qt.emplace();
-          Click(f.cancel);
-        }
+        Click(f.cancel);
         boxes().strict();
         EXPECT_EQ(told(), (QStringList{"Do you Wish to Cancel ( Delete ) the Current Bill|Warning|" +
                                            QString::number(vbCritical + vbYesNo),
