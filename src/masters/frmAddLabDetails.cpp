@@ -1,6 +1,5 @@
 #include "masters/frmAddLabDetails.h"
 
-#include <QFocusEvent>
 
 #include "data/pricelists.h"
 #include "framework/formbox.h"
@@ -36,30 +35,11 @@ frmAddLabDetails::frmAddLabDetails() : RecordForm(LabFormConfig()) {
   // row it names, or no row is current and Modify and Delete refuse. A click on them picks nothing.
   connect(&cmbPatientID, &QComboBox::editTextChanged, this, [this] { cmbPatientID_Click(); });
   connect(&cmbPatientID, &QComboBox::activated, this, [this] { cmbPatientID_Click(); });
-  cmbPatientID.installEventFilter(this);
-  if (cmbPatientID.lineEdit()) cmbPatientID.lineEdit()->installEventFilter(this);
   WireKeyPress(&cmbPatientID, [this](int& k) { cmbPatientID_KeyPress(k); });
   WireKeyPress(&txtPassword, [this](int& k) { k = NumberOnlyKeyPress(&txtPassword, k, false); });
 }
 
-frmAddLabDetails::~frmAddLabDetails() {
-  // The box loses the focus while it is destroyed; by then there is no row to look up.
-  cmbPatientID.removeEventFilter(this);
-  if (cmbPatientID.lineEdit()) cmbPatientID.lineEdit()->removeEventFilter(this);
-}
-
-bool frmAddLabDetails::eventFilter(QObject* watched, QEvent* event) {
-  // Leaving the box (not for its own drop-down list) looks the typed description up, once the
-  // focus has arrived where it went.
-  if (event->type() == QEvent::FocusOut && (watched == &cmbPatientID || watched == cmbPatientID.lineEdit())) {
-    auto* focus = static_cast<QFocusEvent*>(event);
-    if (focus->reason() != Qt::PopupFocusReason && IsLoaded())
-      RunAfterFocusChange(this, [this] {
-        if (IsLoaded()) cmbPatientID_Click();
-      });
-  }
-  return RecordForm::eventFilter(watched, event);
-}
+frmAddLabDetails::~frmAddLabDetails() = default;
 
 void frmAddLabDetails::Form_Load() {
   BusyFlag = false;
@@ -86,11 +66,13 @@ void frmAddLabDetails::display() {
   // A description the clerk is typing or completing stays as it is, caret and selection with it.
   if (cmbPatientID.currentText() != t.description) setDescription(t.description);
   txtPassword.setText(t.amount);
+  descriptionLookUp_.Shown();
 }
 
 void frmAddLabDetails::ClearInputs() {
   setDescription(QString());
   txtPassword.clear();
+  descriptionLookUp_.Shown();
 }
 
 void frmAddLabDetails::fillList(Recordset& rs) {
@@ -111,10 +93,13 @@ void frmAddLabDetails::reloadList() {
   fillList(*LookupRecordset);
 }
 
-void frmAddLabDetails::cmbPatientID_Click() {
-  if (BusyFlag || fillingList_ || lookingUp_) return;
-  if (Picture1.isHidden() || cmbPatientID.currentText().isEmpty()) return;
-  if (!MainRecordset || MainRecordset->State() != adStateOpen || MainRecordset->RecordCount() == 0) return;
+void frmAddLabDetails::cmbPatientID_Click() { (void)descriptionLookUp_.Run(); }
+
+bool frmAddLabDetails::lookUpDescription() {
+  // Nothing to look up while an edit is under way, the list is filled or the form is going.
+  if (!IsLoaded() || BusyFlag || fillingList_ || lookingUp_) return true;
+  if (Picture1.isHidden() || cmbPatientID.currentText().isEmpty()) return true;
+  if (!MainRecordset || MainRecordset->State() != adStateOpen || MainRecordset->RecordCount() == 0) return true;
   lookingUp_ = true;
   try {
     const QString wanted = Trim(cmbPatientID.currentText());
@@ -129,9 +114,12 @@ void frmAddLabDetails::cmbPatientID_Click() {
     // A description that is in no row: the typed text stays, and no row is current, so that
     // Modify and Delete find nothing to act on rather than the row shown before.
   } catch (const DbError& e) {
-    if (!FormMsgBox(this, e.Description())) return;  // the form went while the message was up
+    if (!FormMsgBox(this, e.Description())) return false;  // the form went while the message was up
+    lookingUp_ = false;
+    return false;
   }
   lookingUp_ = false;
+  return true;
 }
 
 void frmAddLabDetails::cmbPatientID_KeyPress(int& KeyAscii) {

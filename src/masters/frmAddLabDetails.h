@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "framework/boxlookup.h"
 #include "framework/recordform.h"
 
 class frmAddLabDetails : public RecordForm {
@@ -29,7 +30,6 @@ public:
 
 protected:
   void Form_Load() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QWidget* KeyInput() override { return &cmbPatientID; }
   void ClearInputs() override;
@@ -51,6 +51,12 @@ private:
   void fillList(Recordset& rs);
   void reloadList();  // from the table read afresh, keeping the text shown
 
+  // The look-up itself: false when the database failed it.
+  bool lookUpDescription();
+
   bool fillingList_ = false;
   bool lookingUp_ = false;
+  // As the description is typed, on a pick and on leaving the box; a description that still shows
+  // the row it was looked up by (or the row shown) is not looked up again.
+  BoxLookUp descriptionLookUp_{cmbPatientID, [this] { return lookUpDescription(); }};
 };

@@ -1,6 +1,5 @@
 #include "patients/frmAddConsultant.h"
 
-#include <QFocusEvent>
 #include <QFont>
 #include <QSignalBlocker>
 #include <optional>
@@ -93,25 +92,10 @@ frmAddConsultant::frmAddConsultant() : RecordForm(ConsultantConfig()) {
   WireKeyPress(&Combo1, [this](int& KeyAscii) { KeyAscii = AutoCompleteKeyPress(&Combo1, KeyAscii, false); });
   WireKeyPress(&txtPassword, [this](int& KeyAscii) { NumberOnlyKeyPress(&txtPassword, KeyAscii, false); });
 
-  connect(&cmbPatientID, &QComboBox::activated, this, [this] { cmbPatientID_LookUp(); });
-  cmbPatientID.installEventFilter(this);
+  connect(&cmbPatientID, &QComboBox::activated, &doctorLookUp_, &BoxLookUp::Run);
 }
 
-frmAddConsultant::~frmAddConsultant() {
-  // The box loses the focus while the form is taken apart: no look-up may run then.
-  cmbPatientID.removeEventFilter(this);
-  disconnect(&cmbPatientID, nullptr, this, nullptr);
-}
-
-bool frmAddConsultant::eventFilter(QObject* watched, QEvent* event) {
-  // The look-up runs once the focus has arrived where it went (a message it shows must not come
-  // up while the focus is being handed over), and not while a printed bill's save waits for a
-  // reader: it reads the database, which takes no read until that save is over.
-  if (watched == &cmbPatientID && event->type() == QEvent::FocusOut &&
-      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-    RunAfterFocusChange(this, [this] { cmbPatientID_LookUp(); });
-  return RecordForm::eventFilter(watched, event);
-}
+frmAddConsultant::~frmAddConsultant() = default;
 
 // ---- load and display ----
 
@@ -194,6 +178,7 @@ void frmAddConsultant::display() {
   txtPassword.setText(f.amount);
   setComboText(Combo1, f.patientId);
   lookingUp_ = wasLookingUp;
+  doctorLookUp_.Shown();
 }
 
 void frmAddConsultant::ClearInputs() {
@@ -204,16 +189,17 @@ void frmAddConsultant::ClearInputs() {
   txtPassword.clear();
   setComboText(Combo1, {});
   lookingUp_ = wasLookingUp;
+  doctorLookUp_.Shown();
 }
 
 // ---- the doctor look-up ----
 
-void frmAddConsultant::cmbPatientID_LookUp() {
-  if (lookingUp_ || !Picture9.isHidden()) return;  // browse mode only
-  if (!MainRecordset || MainRecordset->State() != adStateOpen) return;
+bool frmAddConsultant::cmbPatientID_LookUp() {
+  if (lookingUp_ || !Picture9.isHidden()) return true;  // browse mode only
+  if (!MainRecordset || MainRecordset->State() != adStateOpen) return true;
   const QString doctor = cmbPatientID.currentText();
   const QString patient = Combo1.currentText();
-  if (doctor.isEmpty() || patient.isEmpty()) return;
+  if (doctor.isEmpty() || patient.isEmpty()) return true;
   lookingUp_ = true;
   try {
     // Only this form writes the table, so its own rows are the table's current rows. They are
@@ -229,9 +215,12 @@ void frmAddConsultant::cmbPatientID_LookUp() {
     MainRecordset->MoveTo(first.value_or(was));  // none: the fee shown before stays current
     if (first) display();
   } catch (const DbError& e) {
-    if (!FormMsgBox(this, e.Description())) return;  // the form went while the message was up
+    if (!FormMsgBox(this, e.Description())) return false;  // the form went while the message was up
+    lookingUp_ = false;
+    return false;
   }
   lookingUp_ = false;
+  return true;
 }
 
 bool frmAddConsultant::ShowsCurrentRow() const {
@@ -289,4 +278,9 @@ bool frmAddConsultant::ValidateSave() {
 
 void frmAddConsultant::WriteColumns() {
   WriteFee(*MainRecordset, {DTPicker1.date(), cmbPatientID.currentText(), txtPassword.text(), Combo1.currentText()});
+}
+
+void frmAddConsultant::RecordSaved(bool modified) {
+  (void)modified;
+  doctorLookUp_.Shown();
 }

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "framework/boxlookup.h"
 #include "framework/recordform.h"
 
 class frmAddConsultant : public RecordForm {
@@ -35,6 +36,13 @@ public:
   QComboBox Combo1{this};        // patient identifiers, in-patients first
   QLabel Label1{this}, Label9{this}, Label4{this}, Label2{this};  // the captions
 
+private:
+  // The doctor look-up, on a pick and on leaving the doctor box: the pair the boxes show decides
+  // it, so a fee shown (browsed to, or looked up) is not looked up again while they show its pair.
+  BoxLookUp doctorLookUp_{cmbPatientID, [this] { return cmbPatientID_LookUp(); },
+                          [this] { return QStringList{cmbPatientID.currentText(), Combo1.currentText()}; }};
+
+public:
 protected:
   void Form_Load() override;
 
@@ -45,9 +53,9 @@ protected:
   void ClearInputs() override;
   bool ValidateSave() override;
   void WriteColumns() override;
+  // The saved fee stays current, and the boxes show it.
+  void RecordSaved(bool modified) override;
   void ViewAllRecords() override;
-
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   // Lists the doctors' identifiers in cmbPatientID, read once at load; false when the form closed
@@ -60,7 +68,8 @@ private:
   bool fillPatientList();
   // A table listed at load has no rows: the form says so and closes.
   void closeForEmptyList(const QString& message);
-  void cmbPatientID_LookUp();
+  // The doctor look-up: false when the database failed it.
+  bool cmbPatientID_LookUp();
   bool duplicatePairFound();
   void refuse(const QString& text, QWidget* focus, const QString& title = QString());
 

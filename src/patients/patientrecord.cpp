@@ -130,9 +130,9 @@ PatientRecordForm::PatientRecordForm(PatientFormConfig config)
       setComboText(cmbPatientID, modified->key);
       return;
     }
-    cmbPatientID_LookUp();
+    (void)idLookUp_.Run();
   });
-  connect(&cmbPatientID, &QComboBox::activated, this, [this] { cmbPatientID_LookUp(); });
+  connect(&cmbPatientID, &QComboBox::activated, &idLookUp_, &BoxLookUp::Run);
   cmbPatientID.installEventFilter(this);
   txtEmailId.installEventFilter(this);
   connect(&DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
@@ -150,11 +150,6 @@ bool PatientRecordForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &cmbPatientID && KeyLocked() &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
     return true;
-  // The look-up runs once the focus has arrived where it went (a message it shows must not come
-  // up while the focus is being handed over), and not while a printed bill's save waits for a
-  // reader: the row looked up may have to be read, which the database refuses until then.
-  if (watched == &cmbPatientID && event->type() == QEvent::FocusOut)
-    RunAfterFocusChange(this, [this] { cmbPatientID_LookUp(); });
   if (watched == &txtEmailId && event->type() == QEvent::MouseButtonRelease) txtEmailId_Click();
   return RecordForm::eventFilter(watched, event);
 }
@@ -198,6 +193,7 @@ void PatientRecordForm::display() {
   txtAge.setText(p.age);
   txtAddress.setText(p.address);
   txtEmailId.setText(p.location);
+  idLookUp_.Shown();
 }
 
 void PatientRecordForm::ClearInputs() {
@@ -208,6 +204,7 @@ void PatientRecordForm::ClearInputs() {
   txtAge.clear();
   txtAddress.clear();
   txtEmailId.clear();
+  idLookUp_.Shown();
 }
 
 std::unique_ptr<KeyList> PatientRecordForm::readIdList() const {
@@ -237,11 +234,12 @@ void PatientRecordForm::refillIdList() {
 
 // ---- the patient-ID box ----
 
-void PatientRecordForm::cmbPatientID_LookUp() {
-  if (BusyFlag || fillingList_ || lookingUp_) return;
-  if (!MainRecordset || MainRecordset->State() != adStateOpen) return;
+bool PatientRecordForm::cmbPatientID_LookUp() {
+  // A new row or a modification open, or the list being filled: the box shows no other row.
+  if (BusyFlag || fillingList_ || lookingUp_) return true;
+  if (!MainRecordset || MainRecordset->State() != adStateOpen) return true;
   const QString text = cmbPatientID.currentText();
-  if (text.isEmpty() || MainRecordset->RecordCount() == 0) return;
+  if (text.isEmpty() || MainRecordset->RecordCount() == 0) return true;
   lookingUp_ = true;
   try {
     // No match leaves the recordset past its last row: Modify, Save and Delete then refuse,
@@ -265,9 +263,12 @@ void PatientRecordForm::cmbPatientID_LookUp() {
       display();
     }
   } catch (const DbError& e) {
-    if (!FormMsgBox(this, e.Description())) return;  // the form went while the message was up
+    if (!FormMsgBox(this, e.Description())) return false;  // the form went while the message was up
+    lookingUp_ = false;
+    return false;
   }
   lookingUp_ = false;
+  return true;
 }
 
 void PatientRecordForm::DTPicker1_Change() {

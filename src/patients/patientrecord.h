@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "data/patients.h"
+#include "framework/boxlookup.h"
 #include "framework/recordform.h"
 
 class KeyList;
@@ -90,7 +91,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void cmbPatientID_LookUp();
+  // The look-up of the identifier shown: false when the database failed it.
+  bool cmbPatientID_LookUp();
   void DTPicker1_Change();
   void txtEmailId_Click();
   // Refills the identifier list from the look-up recordset, read afresh; the box's text is left
@@ -110,6 +112,9 @@ private:
   KeyList* ids_ = nullptr;  // the identifier list the box shows (the box owns it)
   bool lookingUp_ = false;
   bool fillingList_ = false;
+  // As the identifier is typed, on a pick and on leaving the box; an identifier that still shows
+  // the row it was looked up by (or the row shown) is not looked up again.
+  BoxLookUp idLookUp_{cmbPatientID, [this] { return cmbPatientID_LookUp(); }};
 };
 
 class frmAddOutPatient : public PatientRecordForm {

@@ -259,6 +259,65 @@ TEST_F(ConsultantTest, DeleteAndModifyRefuseWhenTheBoxesDoNotShowTheCurrentFee) 
   EXPECT_EQ(rows("SettingsConsultant"), 2);
 }
 
+// Two fees of one doctor and patient (another program, or an older file, wrote the second): with
+// the keyboard in the doctor box, Delete and Modify act on the second fee shown, not on the first
+// of the pair that leaving the box would look up: with a click whose press and release come at
+// once (the look-up the press posted comes round under the question, or after the click), and
+// with the program's events run between the press (which takes the focus) and the release, as
+// the window system delivers a click.
+TEST_F(ConsultantTest, DeleteAndModifyActOnTheSecondFeeOfAPairShownWithTheKeyboardInTheDoctorBox) {
+  addLists();
+  const struct {
+    const char* name;
+    bool eventsBetween;
+  } ways[] = {{"a click at once", false}, {"events between press and release", true}};
+  const struct {
+    const char* name;
+    bool modify;
+    const char* after;  // the fee table afterwards
+  } actions[] = {
+      {"Delete", false, "2026-11-01|Dr Rao|300|OP1"},
+      // To a pair of its own: Save takes no pair another fee has.
+      {"Modify", true, "2026-11-01|Dr Rao|300|OP1;2026-11-02|Dr Rao|450|IP1"},
+  };
+  for (const auto& way : ways) {
+    for (const auto& action : actions) {
+      SCOPED_TRACE(std::string(action.name) + ", " + way.name);
+      exec("DELETE FROM SettingsConsultant");
+      addFee("2026-11-01", "Dr Rao", "300", "OP1");
+      addFee("2026-11-02", "Dr Rao", "400", "OP1");
+      ASSERT_TRUE(open());
+      Click(form->Picture3);
+      ASSERT_EQ(shown(), "2026-11-02|Dr Rao|400|OP1");
+      form->cmbPatientID.setFocus();
+
+      const auto press = [&](ImageButton& button) {
+        if (!way.eventsBetween) return Click(button);
+        const QPoint at = button.mapFromGlobal(AimAt(button));
+        QTest::mousePress(&button, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, at);
+      };
+      if (action.modify) {
+        press(form->Picture6);
+        ASSERT_EQ(mode(), "edit");
+        TypeOver(form->txtPassword, "450");
+        TypeOver(form->Combo1, "IP1");
+        boxes().expect("Record Saved Successfully", "Update Info", vbExclamation);
+        press(form->Picture9);
+        EXPECT_EQ(shown(), "2026-11-02|Dr Rao|450|IP1");
+      } else {
+        boxes().expect(kConfirm, "Confirm Delete", vbYesNo + vbQuestion, vbYes);
+        press(form->Picture7);
+        EXPECT_EQ(shown(), "2026-11-01|Dr Rao|300|OP1");  // the fee left
+      }
+      EXPECT_EQ(fees(), action.after);
+      form->Unload();
+      QCoreApplication::processEvents();
+    }
+  }
+}
+
 TEST_F(ConsultantTest, DoctorLookUpShowsTheMatchingFeeInBrowseModeOnly) {
   addLists();
   addFee("2026-11-01", "Dr Iyer", "250", "OP1");

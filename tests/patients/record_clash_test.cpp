@@ -141,3 +141,42 @@ TEST_P(RecordFormTest, IdentifierStoredElsewhereUpToTheWriteIsRefusedWithNothing
 }
 
 }  // namespace
+
+namespace {
+
+// The identifier typed last, Save clicked straight from its box (the press takes the focus): the
+// look-up that leaving the box posts comes round under "Record Saved Successfully", when the
+// identifier list still is the one read before the save. The box still shows what was typed for
+// the new row, so nothing is looked up: the saved patient stays the one shown and current.
+TEST_P(RecordFormTest, ANewPatientSavedStraightFromTheIdentifierBoxStaysShownAndCurrent) {
+  const struct {
+    const char* what;
+    bool othersStored;  // the table holds other patients (the form lists them)
+  } cases[] = {{"an empty table", false}, {"other patients stored", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    exec("DELETE FROM " + table());
+    if (c.othersStored) {
+      add("3", "Mina");
+      add("9", "Ravi");
+    }
+    open();
+    Click(form->Picture5);
+    fillValid("7");
+    TypeOver(form->cmbPatientID, "7");
+    saveExpectingSuccess();
+    EXPECT_EQ(mode(), "browse");
+    EXPECT_EQ(shown(), id("7") + "|Ann|Female|5550001|40|2 Lake St|Westfield");
+    // Modify acts on the row shown: the new patient.
+    Click(form->Picture6);
+    ASSERT_EQ(mode(), "edit");
+    TypeOver(form->txtAddress, "9 New Rd");
+    saveExpectingSuccess();
+    EXPECT_EQ(scalar("SELECT Address FROM " + table() + " WHERE EmployeeID = '" + id("7") + "'"), "9 New Rd");
+    EXPECT_EQ(rows(table()), c.othersStored ? 3 : 1);
+    form->Unload();
+    QCoreApplication::processEvents();
+  }
+}
+
+}  // namespace

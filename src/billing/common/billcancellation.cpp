@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "framework/boxlookup.h"
 #include "framework/databaseerror.h"
 #include "framework/formbox.h"
 #include "framework/keyfilters.h"
@@ -18,6 +19,12 @@ BillCancellation::BillCancellation(QComboBox& cmbBillNumber, QLineEdit& txtPatie
   QComboBox* combo = &number_;
   // The number is typed (and completed) in the box itself, which its wiring needs in place.
   combo->setEditable(true);
+  // Leaving the box once the focus has gone where it goes: the "Database Error" of a look-up that
+  // fails must not come up while Qt is still handing the focus on (the form may be closed under
+  // it). The focus may leave for the note of a printed bill's save that waits for a reader too:
+  // the look-up reads the database, which takes no read until that save is over. A number that
+  // still shows the bill found by it is not read again: Cancel compares what the form showed.
+  lookUp_ = new BoxLookUp(number_, [this] { return read() && !unread_; }, {}, BoxLookUp::Reads::Database, this);
   WireKeyPress(combo, [this, combo](int& KeyAscii) {
     // The completion puts the number into the box inside Qt's own handling of its text, which goes
     // on after the signal: the look-up of a number typed runs once the completion is over, so that
@@ -31,7 +38,6 @@ BillCancellation::BillCancellation(QComboBox& cmbBillNumber, QLineEdit& txtPatie
   // The activation that ends a pick (from the dropped-down list or the numbers proposed) or a step
   // to the next entry looks the number up again, and tells of a read that fails.
   connect(combo, &QComboBox::activated, this, &BillCancellation::LookUp);
-  combo->installEventFilter(this);
 }
 
 void BillCancellation::textChanged(const QString& text) {
@@ -50,18 +56,9 @@ void BillCancellation::textChanged(const QString& text) {
   errorWaits_ = false;
 }
 
-bool BillCancellation::eventFilter(QObject* watched, QEvent* event) {
-  // Once the focus has gone where it goes: the "Database Error" of a look-up that fails must not
-  // come up while Qt is still handing the focus on (the form may be closed under it). The focus may
-  // leave for the note of a printed bill's save that waits for a reader too: the look-up reads the
-  // database, which takes no read until that save is over.
-  if (watched == &number_ && event->type() == QEvent::FocusOut &&
-      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-    RunAfterFocusChange(this, [this] { LookUp(); });
-  return QObject::eventFilter(watched, event);
-}
+bool BillCancellation::LookUp() { return lookUp_->Run(); }
 
-bool BillCancellation::LookUp() {
+bool BillCancellation::read() {
   // The "Database Error" of a look-up that failed takes the focus, whose leaving the number box
   // would look the number up again under it.
   if (showingError_) return true;
@@ -113,6 +110,11 @@ void BillCancellation::Cancel() {
   if (FormMsgBox(this, QStringLiteral("Do you Wish to Cancel ( Delete ) the Current Bill"), vbCritical + vbYesNo,
                  QStringLiteral("Warning")) != vbYes)
     return;
+  // The question ran the program's events: whatever they did, only a bill still shown is written.
+  if (!billShown()) {
+    refuse();
+    return;
+  }
   bool cancelled = false;
   try {
     // The bill is read again inside the transaction of the write, so that one another program

@@ -9,8 +9,10 @@
 //   connect(&Picture1, &ImageButton::Click, &cancellation, &BillCancellation::Cancel);
 //
 // The number box looks its number up as it changes, on a pick from its list and once the focus has
-// left it (RunAfterFocusChange; a list dropped down keeps the focus in the box); it takes only the
-// numbers listed, completed as they are typed. A text of blanks looks nothing up. No box comes up
+// left it (BoxLookUp; a list dropped down keeps the focus in the box); leaving it while it shows
+// the number its bill was found by reads nothing again, so that what Cancel compares is what the
+// clerk looked at, whatever another program wrote since. It takes only the numbers listed,
+// completed as they are typed. A text of blanks looks nothing up. No box comes up
 // inside Qt's own handling of a key or a pick: a number typed is looked up once the key's
 // completion is over, and the read of an entry picked that fails is told by the activation that
 // ends the pick.
@@ -37,6 +39,7 @@
 #include <functional>
 #include <optional>
 
+class BoxLookUp;
 class DbError;
 class QComboBox;
 class QLineEdit;
@@ -79,10 +82,9 @@ public:
   // Whether the last look-up found a bill that a Cancel would act on.
   bool HasLocatedBill() const { return located_.has_value(); }
 
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+  // The look-up itself: false when the form went with its "Database Error" box.
+  bool read();
   void textChanged(const QString& text);
   bool billShown() const;
   void refuse();
@@ -91,6 +93,7 @@ private:
   QLineEdit& patientId_;
   Acts acts_;
   Steps steps_;
+  BoxLookUp* lookUp_ = nullptr;  // the number box's, a child of this
   // The number the last look-up found its bill by, as the box showed it; none after a look-up
   // that found nothing, or failed, and after a cancellation.
   std::optional<QString> located_;

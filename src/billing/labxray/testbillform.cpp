@@ -1,6 +1,5 @@
 #include "billing/labxray/testbillform.h"
 
-#include <QFocusEvent>
 
 #include "billing/common/billpictures.h"
 #include "billing/common/billprintsteps.h"
@@ -63,9 +62,8 @@ TestBillForm::TestBillForm(TestBillKind kind)
     KeyAscii = AutoCompleteKeyPress(&cmbDescription, KeyAscii, false);
     if (KeyAscii == 13 && testChosen_ && TestAmount.toDouble() != 0) Picture1_Click();
   });
-  connect(&cmbDescription, &QComboBox::editTextChanged, this, &TestBillForm::cmbDescription_Change);
-  connect(&cmbDescription, &QComboBox::activated, this, &TestBillForm::cmbDescription_Change);
-  cmbDescription.installEventFilter(this);
+  connect(&cmbDescription, &QComboBox::editTextChanged, &descriptionLookUp_, &BoxLookUp::Run);
+  connect(&cmbDescription, &QComboBox::activated, &descriptionLookUp_, &BoxLookUp::Run);
   connect(&DTPicker1, &QDateEdit::dateChanged, this, &TestBillForm::DTPicker1_Change);
   connect(&Picture1, &ImageButton::Click, this, &TestBillForm::Picture1_Click);
   connect(&Picture2, &ImageButton::Click, this, &TestBillForm::Picture2_Click);
@@ -73,17 +71,7 @@ TestBillForm::TestBillForm(TestBillKind kind)
   connect(&Picture4, &ImageButton::Click, this, &TestBillForm::Picture4_Click);
 }
 
-TestBillForm::~TestBillForm() {
-  // The box outlives this destructor's body: it must not run the look-up of a form half gone.
-  cmbDescription.removeEventFilter(this);
-}
-
-bool TestBillForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &cmbDescription && event->type() == QEvent::FocusOut &&
-      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-    cmbDescription_Change();
-  return MenuForm::eventFilter(watched, event);
-}
+TestBillForm::~TestBillForm() = default;
 
 bool TestBillForm::closeWhenEmpty(bool empty, const QString& message) {
   if (!empty) return false;

@@ -21,6 +21,7 @@
 #include "billing/common/patientchooser.h"
 #include "data/bills.h"
 #include "data/pricelists.h"
+#include "framework/boxlookup.h"
 #include "framework/imagebutton.h"
 #include "framework/menuform.h"
 #include "platform/ado.h"
@@ -71,7 +72,6 @@ protected:
   void PrepareControls() override;
   std::vector<MenuPicture> MenuPictures() override;
   void LoadMenuForm() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   // A list of the load that came empty: the form says so and closes; whether it did.
@@ -88,6 +88,19 @@ private:
   std::unique_ptr<PatientChooser> chooser_;
   std::vector<TestPrice> prices_;  // the price list, as read at load
   bool testChosen_ = false;  // TestAmount belongs to the test the combo box shows
+  // As the test is typed, on a pick and on leaving the box (inside the focus change: it reads only
+  // the price list read at load). A test still shown for the patient it was priced for (an x-ray's
+  // price goes by the age) is not priced again.
+  BoxLookUp descriptionLookUp_{cmbDescription,
+                               [this] {
+                                 cmbDescription_Change();
+                                 return true;
+                               },
+                               [this] {
+                                 return QStringList{cmbDescription.currentText(),
+                                                    kind_ == TestBillKind::XRay ? PatientAge : QString()};
+                               },
+                               BoxLookUp::Reads::FormOnly};
 };
 
 class frmLabBillReport : public TestBillForm {

@@ -114,45 +114,57 @@ TEST_F(CancelShownBillTest, OnlyTheBillShownIsCancelledWhateverAnotherProgramCha
       {"total changed", [](const Kind& k) { return lineChanged(k, "total = '175'"); }},
       {"nothing changed", [](const Kind&) { return QString(); }},
   };
+  // How the focus leaves the number box before Cancel. Either way the look-up that leaving it
+  // posted comes round under Qt's question box at the latest, which runs the program's events.
+  const struct {
+    const char* name;
+    bool viaDate;  // the clerk moves on to the bill's date first; else the click on Cancel takes it
+  } leaving[] = {
+      {"by way of the date", true},
+      {"straight from the number to Cancel", false},
+  };
   for (const Kind& kind : kKinds) {
-    for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
-      ResetForms();
-      fill(kind);
-      const CancelControls f = kind.show();
-      ASSERT_TRUE(f.number);
-      QApplication::setActiveWindow(f.number->window());
-      TypeKeys(f.number, "3");
-      ASSERT_EQ(f.number->currentText(), "3");
-      ASSERT_EQ(f.patientId->text(), "OP17");
-      // The clerk moves on to the bill's date (leaving the number box looks the bill up again),
-      // and meanwhile another program writes.
-      f.date->setFocus();
-      const QString change = c.change(kind);
-      if (!change.isEmpty()) exec(change);
-      const QStringList before = table(kind);
+    for (const auto& a : leaving) {
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(kind.name) + ", " + a.name + ": " + c.name);
+        ResetForms();
+        fill(kind);
+        const CancelControls f = kind.show();
+        ASSERT_TRUE(f.number);
+        QApplication::setActiveWindow(f.number->window());
+        TypeKeys(f.number, "3");
+        ASSERT_EQ(f.number->currentText(), "3");
+        ASSERT_EQ(f.patientId->text(), "OP17");
+        // Leaving the number box (for the date, or for Cancel as the press takes the focus) looks
+        // the bill up again once the program's events run; meanwhile another program writes.
+        if (a.viaDate) f.date->setFocus();
+        const QString change = c.change(kind);
+        if (!change.isEmpty()) exec(change);
+        const QStringList before = table(kind);
 
-      // Every box is answered Yes and recorded, so that a case that goes wrong leaves no box
-      // expected for the next.
-      boxes().clearShown();
-      boxes().allowAny(vbYes);
-      Click(f.cancel);
-      boxes().strict();
-      EXPECT_EQ(told(), (QStringList{"Do you Wish to Cancel ( Delete ) the Current Bill|Warning|" +
-                                         QString::number(vbCritical + vbYesNo),
-                                     change.isEmpty()
-                                         ? "Record Deleted ! Bill Cancelled ||" + QString::number(vbInformation)
-                                         : "Please select the Bill Number|Warning|" + QString::number(vbCritical)}));
+        // Every box is answered Yes and recorded, so that a case that goes wrong leaves no box
+        // expected for the next.
+        boxes().clearShown();
+        boxes().allowAny(vbYes);
+        Click(f.cancel);
+        boxes().strict();
+        EXPECT_EQ(told(), (QStringList{"Do you Wish to Cancel ( Delete ) the Current Bill|Warning|" +
+                                           QString::number(vbCritical + vbYesNo),
+                                       change.isEmpty()
+                                           ? "Record Deleted ! Bill Cancelled ||" + QString::number(vbInformation)
+                                           : "Please select the Bill Number|Warning|" + QString::number(vbCritical)}));
 
-      if (change.isEmpty()) {
-        // Bill 3's rows, and no other.
-        QStringList expected = before;
-        for (qint64 rowid = kFirstLine; rowid < kFirstLine + kind.lines; ++rowid)
-          expected[int(rowid - 1)].replace("'Available'", "'Deleted'");
-        EXPECT_EQ(table(kind), expected);
-      } else {
-        EXPECT_EQ(table(kind), before);
-        EXPECT_TRUE(f.number->hasFocus());
+        if (change.isEmpty()) {
+          // Bill 3's rows, and no other.
+          QStringList expected = before;
+          for (qint64 rowid = kFirstLine; rowid < kFirstLine + kind.lines; ++rowid)
+            expected[int(rowid - 1)].replace("'Available'", "'Deleted'");
+          EXPECT_EQ(table(kind), expected);
+        } else {
+          EXPECT_EQ(table(kind), before);
+          // In the form's window: Qt gives that window the focus back once its box has gone.
+          EXPECT_EQ(f.number->window()->focusWidget(), f.number);
+        }
       }
     }
   }
