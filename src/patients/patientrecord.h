@@ -91,6 +91,8 @@ protected:
 
 private:
   void cmbPatientID_LookUp();
+  // The look-up of the identifier a key or a pick put in, once Qt's handling of it is over.
+  void lookUpAfterKey();
   void DTPicker1_Change();
   void txtEmailId_Click();
   // Refills the identifier list from the look-up recordset, read afresh; the box's text is left
@@ -109,6 +111,7 @@ private:
   PatientFormConfig patient_;
   KeyList* ids_ = nullptr;  // the identifier list the box shows (the box owns it)
   bool lookingUp_ = false;
+  bool showingRow_ = false;  // display() puts the identifier of the row shown in the box
   bool fillingList_ = false;
 };
 

@@ -154,6 +154,9 @@ void PickEntry(Target<QComboBox> target, int index) {
   const QRect entry = list->visualRect(list->model()->index(index, combo->modelColumn()));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
   ASSERT_FALSE(list->window()->isVisible()) << "the list stayed dropped down";
+  // The program's events come round once Qt has handled the pick, as after the clerk's click:
+  // what the pick starts runs then.
+  QCoreApplication::processEvents();
 }
 void PickEntry(Target<QComboBox> target, const QString& text) {
   auto* combo = target.get();

@@ -83,7 +83,8 @@ void Paste(Target<QWidget> box);
 
 // Drops the combo box's list down (the box gets the focus first) and clicks the entry with this
 // index, or the first entry with exactly this text; the list must close with the click. The
-// combo's own signals fire as for a pick by the clerk (activated included).
+// combo's own signals fire as for a pick by the clerk (activated included), and the program's
+// events run after it, as they do once Qt has handled the clerk's click.
 void PickEntry(Target<QComboBox> combo, int index);
 void PickEntry(Target<QComboBox> combo, const QString& text);
 

@@ -18,36 +18,16 @@ BillCancellation::BillCancellation(QComboBox& cmbBillNumber, QLineEdit& txtPatie
   QComboBox* combo = &number_;
   // The number is typed (and completed) in the box itself, which its wiring needs in place.
   combo->setEditable(true);
-  WireKeyPress(combo, [this, combo](int& KeyAscii) {
-    // The completion puts the number into the box inside Qt's own handling of its text, which goes
-    // on after the signal: the look-up of a number typed runs once the completion is over, so that
-    // nothing is left to touch the box should the form be closed under its "Database Error".
-    completing_ = true;
-    KeyAscii = AutoCompleteKeyPress(combo, KeyAscii, false);
-    completing_ = false;
-    if (std::exchange(typedOver_, false)) LookUp();
-  });
-  connect(combo, &QComboBox::editTextChanged, this, &BillCancellation::textChanged);
-  // The activation that ends a pick (from the dropped-down list or the numbers proposed) or a step
-  // to the next entry looks the number up again, and tells of a read that fails.
-  connect(combo, &QComboBox::activated, this, &BillCancellation::LookUp);
+  WireKeyPress(combo, [combo](int& KeyAscii) { KeyAscii = AutoCompleteKeyPress(combo, KeyAscii, false); });
+  // A number typed, completed or picked goes into the box inside Qt's own handling of the key or the
+  // pick, which goes on inside the box after the signal: it is looked up once that is over, so that
+  // nothing is left to touch the box should the form be closed under its "Database Error". A pick
+  // (from the dropped-down list or the numbers proposed) or a step to the next entry changes the
+  // text and then activates the entry: the two come to one look-up.
+  const auto lookUpAfterKey = [this] { RunAfterKey(this, [this] { (void)LookUp(); }); };
+  connect(combo, &QComboBox::editTextChanged, this, lookUpAfterKey);
+  connect(combo, &QComboBox::activated, this, lookUpAfterKey);
   combo->installEventFilter(this);
-}
-
-void BillCancellation::textChanged(const QString& text) {
-  // A number typed goes into the box inside Qt's own handling of its text, which goes on after this
-  // signal: it is looked up once the key's completion is over, so that nothing is left to touch
-  // the box should the form be closed under its "Database Error".
-  if (completing_) {
-    typedOver_ = true;
-    return;
-  }
-  // An entry made current (a pick, a step) is put in the box inside Qt's handling of the pick too:
-  // it is looked up at once, but a read that fails is told by the activation that ends the pick.
-  const int entry = number_.currentIndex();
-  errorWaits_ = entry >= 0 && number_.itemText(entry) == text;
-  if (!LookUp()) return;  // gone with the form under its box
-  errorWaits_ = false;
 }
 
 bool BillCancellation::eventFilter(QObject* watched, QEvent* event) {
@@ -76,7 +56,6 @@ bool BillCancellation::LookUp() {
     found = steps_.read(text);
   } catch (const DbError&) {
     unread_ = true;
-    if (errorWaits_) return true;
     showingError_ = true;
     if (!ShowDatabaseErrorFor(this)) return false;  // this went with the form: nothing is touched
     showingError_ = false;
