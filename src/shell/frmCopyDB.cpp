@@ -100,11 +100,13 @@ void frmCopyDB::dirList_Change() {
 }
 
 void frmCopyDB::Picture1_Click() {
-  // No, or the form was closed while the question was up (the folder it names went with it).
+  // The folder the clerk read when clicking: while the question is up the folder lists follow the
+  // disk, and one removed meanwhile moves them (and the label) to a neighbour nobody asked for.
+  const QString folder = lblFilesCount.text();
+  // No, or the form was closed while the question was up.
   if (FormMsgBox(this, QStringLiteral("Do you really want to take Back-up On this Folder"), vbYesNo,
                  QStringLiteral("Back-up")) != vbYes)
     return;
-  const QString folder = lblFilesCount.text();
   if (Trim(folder).isEmpty() || !BackUpDatabase(gCon.get(), BackupTarget(folder))) {
     MsgBox(QStringLiteral("Backup Error! Select Correct Folder"), vbCritical, QStringLiteral("Warning"));
     return;

@@ -40,8 +40,8 @@ void StartProgram() {
       const QString what = refusal.lockIsFolder ? QStringLiteral("folder") : QStringLiteral("file");
       const QString prompt =
           refusal.noCopyRuns
-              ? QStringLiteral("Halvion cannot make its lock file \"%1\": %2. No copy of Halvion is using the "
-                               "database; remove that %3 and start again.")
+              ? QStringLiteral("Halvion cannot make its lock file \"%1\": %2. No copy of Halvion on this computer is "
+                               "using the database; remove that %3 and start again.")
               : QStringLiteral("Halvion cannot make its lock file \"%1\": %2. Once no copy of Halvion is using "
                                "the database, remove that %3 and start again.");
       MsgBox(prompt.arg(refusal.lockFile, refusal.why, what), vbCritical, QStringLiteral("Halvion"));

@@ -121,7 +121,7 @@ TEST_F(CardTest, SearchTrimsTheTypedNameOnlyAndTakesTheFirstMatch) {
     QString password;  // the password row shown; empty: not found
   };
   const std::vector<Case> cases{
-      {" bob ", "first"}, {"bob", "first"}, {"BOB", ""}, {" ann", ""}, {"ann", ""}, {"   ", ""},
+      {" bob ", "first"}, {"bob", "first"}, {"BOB", ""}, {" ann", "p"}, {"ann", ""}, {"   ", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());

@@ -353,8 +353,8 @@ TEST_F(WorkingDay, FromTheSplashThroughTheDayToTheExitAndBackAsTheDoctor) {
     outPatientBill("OP101", {{0, "200"}}, "200");
     outPatientBill("OP101", {{0, "300"}}, "300");
     inPatientBill("IP201", "1000", {}, {"01|Adv.   Amt|1000.00"}, "1000");
-    inPatientBill("IP201", "", {{0, "1500"}, {6, "250"}},
-                  {"01|Bed Charges|1500.00", "02|Lab Charges|250.00", "|" + QString(26, ' ') + "Gross Total|1750.00",
+    inPatientBill("IP201", "", {{0, "1500"}, {2, "250"}},
+                  {"01|Bed Charges|1500.00", "02|Nursing Charges|250.00", "|" + QString(26, ' ') + "Gross Total|1750.00",
                    "|" + QString(26, ' ') + "Less Advance|1000.00"},
                   "750");
     inPatientBill("IP201", "200", {}, {"01|Adv.   Amt|200.00"}, "200");
@@ -371,7 +371,7 @@ TEST_F(WorkingDay, FromTheSplashThroughTheDayToTheExitAndBackAsTheDoctor) {
         {beena, "2 10/12/2026", opHead, kDoctor, "01 Dr Fees 200.00", "200.00"},
         {beena, "3 10/12/2026", opHead, kDoctor, "01 Dr Fees 300.00", "300.00"},
         {ravi, "1 10/12/2026", ipHead, kDoctor, "01 Adv.   Amt 1000.00", "1000.00"},
-        {ravi, "2 10/12/2026", ipHead, kDoctor, "01 Bed Charges 1500.00", "02 Lab Charges 250.00",
+        {ravi, "2 10/12/2026", ipHead, kDoctor, "01 Bed Charges 1500.00", "02 Nursing Charges 250.00",
          "Gross Total 1750.00", "Less Advance 1000.00", "750.00"},
         {ravi, "3 10/12/2026", ipHead, kDoctor, "01 Adv.   Amt 200.00", "200.00"},
         {beena, "1 10/12/2026", opHead, kDoctor, "01 CBC 150.00", "02 Lipid Profile 300.00", "Discount 10 % 45.00",

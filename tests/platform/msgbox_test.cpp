@@ -32,7 +32,8 @@ TEST_F(MessageBoxTest, ItsTextIsShownAsWrittenNeverAsMarkup) {
     SCOPED_TRACE(c.why);
     const QString prompt = QString::fromLatin1(c.prompt);
     boxes().expect(prompt, QString(), c.style, vbYes);
-    EXPECT_EQ(MsgBox(prompt, c.style), vbYes);
+    // Qt's answer: a question's Yes, a message's OK.
+    EXPECT_EQ(MsgBox(prompt, c.style), (c.style & 0x7) == vbYesNo ? vbYes : vbOK);
     ASSERT_FALSE(real.drawn().empty());
     const DrawnBox& box = real.drawn().back();
     EXPECT_EQ(box.text, prompt);

@@ -93,6 +93,8 @@ protected:
     reader.waitForBytesWritten();
     return QTest::qWaitFor([&] { return QFileInfo::exists(reading); }, 10000);
   }
+  // The shell is done: it may have ended while a box's loop ran, which reaped it already.
+  bool readerEnds() { return reader.state() == QProcess::NotRunning || reader.waitForFinished(10000); }
   void endReading() {
     readingEnded = true;
     reader.write("COMMIT;\n.quit\n");
@@ -191,7 +193,7 @@ TEST_F(ReaderAcrossTheSave, ANoteCountsTheWaitDownTheFormTakesNothingAndTheBillI
   EXPECT_EQ(form->Label2.text(), number);
   EXPECT_TRUE(form->BillPrinted);
 
-  ASSERT_TRUE(reader.waitForFinished(10000));
+  ASSERT_TRUE(readerEnds());
   EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
   EXPECT_EQ(scalar("SELECT group_concat(BillNo || ' ' || PatientID) FROM OutPatientPrintDetails"), "1 OP12");
   EXPECT_EQ(scalar("SELECT BillNo FROM SettingsOutBillNo"), number);
@@ -230,7 +232,7 @@ TEST_F(ReaderAcrossTheSave, AReadPastTheWaitClosesTheNoteThenSaysTheBillIsNotSav
   EXPECT_EQ(cursor, QStringList({"shown", "gone"}));
 
   endReading();
-  ASSERT_TRUE(reader.waitForFinished(10000));
+  ASSERT_TRUE(readerEnds());
   EXPECT_EQ(billRows(), 0);
   EXPECT_EQ(scalar("SELECT BillNo FROM SettingsOutBillNo"), counter);
   printAndSave();
@@ -298,7 +300,7 @@ TEST_P(ReaderAcrossAMove, TheBillIsNotSavedWhereItWillBeReadAndIsStoredUnderItsN
   EXPECT_FALSE(form->BillPrinted);
   // Where the words say it went.
   EXPECT_EQ(gCon->QueryValue("SELECT group_concat(BillNo) FROM OutPatientPrintDetails").toText(), number);
-  ASSERT_TRUE(reader.waitForFinished(10000));
+  ASSERT_TRUE(readerEnds());
 
   if (GetParam().move == Move::Removed) {
     ASSERT_TRUE(QFile::copy(keep, dbPath()));

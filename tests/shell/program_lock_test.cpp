@@ -205,7 +205,7 @@ TEST_F(ProgramLockTest, ALockFileInTheWayIsNamedWithTheSystemsReason) {
   };
   const std::vector<Case> cases = {
       {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(lockPath() + "/inside")); }, false, "Is a directory",
-       "No copy of Halvion is using the database; remove that folder and start again."},
+       "No copy of Halvion on this computer is using the database; remove that folder and start again."},
       {"another user's file",
        [&] {
          QFile file(lockPath());

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "framework/vbform.h"
+#include "support/first_box.h"
 #include "support/input.h"
 
 namespace {
@@ -31,18 +32,15 @@ public:
     QWidget mainWindow;
     mainWindow.show();
     QApplication::setActiveWindow(&mainWindow);
-    closeFormWhileUp();
-    return real_->show(prompt, style, title);
-  }
-
-private:
-  void closeFormWhileUp() {
-    auto* poll = new QTimer();
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [this, poll] {
-      const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      poll->stop();
+    // Only this box's own turn closes the form: the poll stops when it returns, so none is left
+    // armed for a later box (or a later test).
+    FirstBoxShown ours;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [this, &poll, &ours] {
+      const QPointer<QMessageBox> box = ours.box();
+      if (!box || QApplication::activeModalWidget() != box) return;
+      poll.stop();
       if (form_) {
         form_->Hide();
         form_->Unload();
@@ -52,11 +50,12 @@ private:
       if (form_ && loading_) delete form_->FormWindow();
       owner_.closedInside = form_.isNull();
       if (box) PressKey(box.data(), Qt::Key_Return);  // else it went with the form's window
-      poll->deleteLater();
     });
-    poll->start();
+    poll.start();
+    return real_->show(prompt, style, title);
   }
 
+private:
   FormClosingBox& owner_;
   QPointer<VbForm> form_;
   std::function<VbForm*()> loading_;

@@ -1,8 +1,13 @@
 #include "support/fixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <sqlite3.h>
 
 #include "data/billnumbers.h"
@@ -13,6 +18,8 @@
 #include "globals.h"
 #include "platform/programlock.h"
 #include "platform/system.h"
+#include "support/first_box.h"
+#include "support/input.h"
 
 void ScriptedMessageBoxes::expect(const QString& prompt, int answer) {
   expected_.push_back({prompt, false, {}, 0, answer});
@@ -35,7 +42,7 @@ QStringList ScriptedMessageBoxes::prompts() const {
   return out;
 }
 
-int ScriptedMessageBoxes::show(const QString& prompt, int style, const QString& title) {
+int ScriptedMessageBoxes::scriptedAnswer(const QString& prompt, int style, const QString& title) {
   int answer = (style & 0x7) == vbYesNo ? vbNo : vbOK;
   if (!expected_.empty() && expected_.front().prompt == prompt) {
     const Expected e = expected_.front();
@@ -58,6 +65,55 @@ int ScriptedMessageBoxes::show(const QString& prompt, int style, const QString& 
 }
 
 namespace {
+
+QMessageBox::StandardButton buttonFor(int answer) {
+  switch (answer) {
+    case vbYes: return QMessageBox::Yes;
+    case vbNo: return QMessageBox::No;
+    case vbCancel: return QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+  }
+}
+
+}  // namespace
+
+int ScriptedMessageBoxes::show(const QString& prompt, int style, const QString& title) {
+  const int answer = scriptedAnswer(prompt, style, title);
+  const QPointer<QWidget> before = QApplication::activeWindow();
+  FirstBoxShown ours;
+  // Answered once the box has been the active window for two rounds of its loop (what was posted
+  // before it ran in the first), or after some fifty rounds on top of every other window; a box
+  // shown over it meanwhile waits its own turn first.
+  QTimer answering;
+  answering.setInterval(1);
+  int onTop = 0;
+  int active = 0;
+  QObject::connect(&answering, &QTimer::timeout, [&] {
+    QMessageBox* box = ours.box();
+    if (!box || QApplication::activeModalWidget() != box) return;
+    ++onTop;
+    if (QApplication::activeWindow() == box) ++active;
+    if (active < 2 && onTop < 50) return;
+    QAbstractButton* button = box->button(buttonFor(answer));
+    // A box of one button takes any answer as that button: "Yes to whatever asks" answers a
+    // message with its OK.
+    if (!button && box->buttons().size() == 1) button = box->buttons().front();
+    if (!button) {
+      ADD_FAILURE() << "the box \"" << prompt.toStdString() << "\" has no button for answer " << answer;
+      button = box->buttons().value(0);
+    }
+    answering.stop();
+    Click(button);
+  });
+  answering.start();
+  const int shown = qt_->show(prompt, style, title);
+  answering.stop();
+  // Qt gives the window back on a desktop; the offscreen platform leaves it to whoever is next.
+  if (before && !QApplication::activeModalWidget()) QApplication::setActiveWindow(before);
+  return shown;
+}
+
+namespace {
 void copyTree(const QString& from, const QString& to) {
   QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
@@ -77,7 +133,11 @@ void HalvionTest::SetUp() {
   SetAppPath(dir_->path());
   CreateDatabase(dbPath());
 
-  boxes_ = std::make_shared<ScriptedMessageBoxes>();
+  // What the case before left to go once its loop ran (a form's window, a box) goes before this
+  // one starts, not in the middle of it.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SetMessageBoxService(nullptr);
+  boxes_ = std::make_shared<ScriptedMessageBoxes>(SetMessageBoxService(nullptr));
   SetMessageBoxService(boxes_);
   printer_ = std::make_shared<RecordingPrinter>();
   SetPrinter(printer_);
@@ -95,6 +155,7 @@ void HalvionTest::TearDown() {
   // Before the forms go: a hook may record into a test's local list that is gone by now.
   ClearMainMenuHooks();
   ResetForms();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ResetGlobals();
   UnlockDatabaseFile();
   SetMessageBoxService(nullptr);

@@ -25,8 +25,16 @@ struct ShownBox {
 
 // Message boxes as a script: each expected box is answered in turn; a box nobody expected fails
 // the test (and is answered OK, or No where it asks Yes/No). Every box shown is recorded.
+//
+// Each box is the program's own: Qt's QMessageBox, shown through the service the program uses
+// outside the tests. It takes the focus from the form and runs the program's events (a look-up a
+// focus change posted, a form closed meanwhile) until it has been the active window for a moment;
+// only then is the scripted button clicked, as the clerk would. What the program gets back is
+// Qt's answer: the one of a box closed under it (with its window) included.
 class ScriptedMessageBoxes final : public MessageBoxService {
 public:
+  explicit ScriptedMessageBoxes(std::shared_ptr<MessageBoxService> qtBoxes) : qt_(std::move(qtBoxes)) {}
+
   // The next box must show this prompt (and, when given, this title and style).
   void expect(const QString& prompt, int answer = vbOK);
   void expect(const QString& prompt, const QString& title, int style, int answer = vbOK);
@@ -49,6 +57,9 @@ private:
     int style = 0;
     int answer = vbOK;
   };
+  int scriptedAnswer(const QString& prompt, int style, const QString& title);
+
+  std::shared_ptr<MessageBoxService> qt_;
   std::deque<Expected> expected_;
   std::vector<ShownBox> shown_;
   bool permissive_ = false;

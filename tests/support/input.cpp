@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegion>
 #include <QTest>
@@ -19,6 +20,25 @@
 namespace {
 
 std::string nameOf(const QWidget& widget) { return widget.objectName().toStdString(); }
+
+// The window system gives the clerk's window the keyboard before a press reaches it (a box that
+// closed leaves it to whoever is next on the offscreen platform); nothing behind a modal box and
+// no dropped-down list is raised that way.
+void bringWindowForward(QWidget& widget) {
+  QWidget* window = widget.window();
+  if (QApplication::activeModalWidget() || (window->windowType() & Qt::Popup) == Qt::Popup) return;
+  if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+}
+
+// What the gesture posted (a look-up once the focus has moved, a step after a key) runs before
+// the next gesture, as between two presses of the clerk.
+void runPosted() { QCoreApplication::sendPostedEvents(); }
+
+void keyClick(QWidget* box, char c) {
+  QTest::keyClick(box, c);
+  runPosted();
+}
+
 
 // The text part the clerk selects before typing over it; none for a box without one.
 void selectWholeText(QWidget& box) {
@@ -35,7 +55,9 @@ void selectWholeText(QWidget& box) {
 
 void clickIndicator(QAbstractButton& button) {
   ASSERT_TRUE(button.isVisible()) << nameOf(button) << " is not shown";
+  bringWindowForward(button);
   QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
+  runPosted();
 }
 
 bool hasTextToClear(QWidget& box) {
@@ -62,7 +84,9 @@ void Click(Target<QWidget> target) {
   auto* widget = target.get();
   ASSERT_NE(widget, nullptr);
   ASSERT_TRUE(widget->isVisible()) << nameOf(*widget) << " is not shown";
+  bringWindowForward(*widget);
   QTest::mouseClick(widget, Qt::LeftButton, {}, aimWithin(*widget));
+  runPosted();
 }
 
 void ClickScreenAt(QPoint global) {
@@ -70,7 +94,9 @@ void ClickScreenAt(QPoint global) {
   ASSERT_NE(under, nullptr) << "nothing on the screen there";
   QWindow* window = under->window()->windowHandle();
   ASSERT_NE(window, nullptr);
+  bringWindowForward(*under);
   QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(global));
+  runPosted();
 }
 
 QPoint AimAt(Target<QWidget> target) {
@@ -92,35 +118,66 @@ void Tick(Target<QCheckBox> box) {
   clickIndicator(*button);
 }
 
+namespace {
+
+// The keyboard goes to a box the clerk can see, in a window in front. False when the box went
+// meanwhile: the focus it took started a look-up whose box the form was closed under.
+bool takeKeyboard(QWidget& box) {
+  const QPointer<QWidget> alive = &box;
+  bringWindowForward(box);
+  if (alive) box.setFocus();
+  if (alive) runPosted();
+  return !alive.isNull();
+}
+
+// One key at a time, what each posted running before the next; a box that went with its form
+// under a box one of them raised takes no more.
+void typeInto(QWidget* box, const QString& text) {
+  const QPointer<QWidget> alive = box;
+  for (const QChar c : text) {
+    if (!alive) return;
+    keyClick(box, c.toLatin1());
+  }
+}
+
+}  // namespace
+
 void TypeKeys(Target<QWidget> target, const QString& text) {
   auto* box = target.get();
   ASSERT_NE(box, nullptr);
-  box->setFocus();
-  QTest::keyClicks(box, text);
+  ASSERT_TRUE(box->isVisible()) << nameOf(*box) << " is not shown";
+  if (takeKeyboard(*box)) typeInto(box, text);
 }
 
 void TypeOver(Target<QWidget> target, const QString& text) {
   auto* box = target.get();
   ASSERT_NE(box, nullptr);
-  box->setFocus();
+  ASSERT_TRUE(box->isVisible()) << nameOf(*box) << " is not shown";
+  if (!takeKeyboard(*box)) return;
+  const QPointer<QWidget> alive = box;
   if (hasTextToClear(*box)) {
     selectWholeText(*box);
     QTest::keyClick(box, Qt::Key_Backspace);
+    runPosted();
   }
-  QTest::keyClicks(box, text);
+  if (alive) typeInto(box, text);
 }
 
 void TypeCharacters(Target<QWidget> target, const QString& text) {
   auto* box = target.get();
   ASSERT_NE(box, nullptr);
-  box->setFocus();
+  ASSERT_TRUE(box->isVisible()) << nameOf(*box) << " is not shown";
+  if (!takeKeyboard(*box)) return;
+  const QPointer<QWidget> alive = box;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     const QString ch = text.mid(i, n);
     i += n - 1;
     const bool ownKey = ch.size() == 1 && ch[0].unicode() < 128 && ch[0].isLetterOrNumber();
     const Qt::Key key = ownKey ? Qt::Key(ch[0].toUpper().unicode()) : Qt::Key_unknown;
+    if (!alive) return;
     QTest::sendKeyEvent(QTest::Click, box, key, ch, Qt::NoModifier);
+    runPosted();
   }
 }
 
@@ -129,15 +186,18 @@ void TypeAtFocus(const QString& text) {
     QWidget* list = QApplication::activePopupWidget();
     QWidget* to = list && list->focusWidget() ? list->focusWidget() : QApplication::focusWidget();
     ASSERT_NE(to, nullptr) << "nothing has the keyboard";
-    QTest::keyClick(to, c.toLatin1());
+    keyClick(to, c.toLatin1());
   }
 }
 
 void PressKey(Target<QWidget> target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   auto* widget = target.get();
   ASSERT_NE(widget, nullptr);
-  widget->setFocus();
+  ASSERT_TRUE(widget->isVisible()) << nameOf(*widget) << " is not shown";
+  if (!takeKeyboard(*widget)) return;
+  // QTest's click releases only a widget still there: a key may close the form it was pressed on.
   QTest::keyClick(widget, key, modifiers);
+  runPosted();
 }
 
 void Paste(Target<QWidget> box) { PressKey(box, Qt::Key_Insert, Qt::ShiftModifier); }
@@ -147,16 +207,14 @@ void PickEntry(Target<QComboBox> target, int index) {
   ASSERT_NE(combo, nullptr);
   ASSERT_TRUE(combo->isVisible()) << nameOf(*combo) << " is not shown";
   ASSERT_TRUE(index >= 0 && index < combo->count()) << nameOf(*combo) << " has no entry " << index;
-  combo->setFocus();
+  ASSERT_TRUE(takeKeyboard(*combo)) << "the box went when it took the keyboard";
   combo->showPopup();
   QAbstractItemView* list = combo->view();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
   const QRect entry = list->visualRect(list->model()->index(index, combo->modelColumn()));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
   ASSERT_FALSE(list->window()->isVisible()) << "the list stayed dropped down";
-  // The program's events come round once Qt has handled the pick, as after the clerk's click:
-  // what the pick starts runs then.
-  QCoreApplication::processEvents();
+  runPosted();
 }
 void PickEntry(Target<QComboBox> target, const QString& text) {
   auto* combo = target.get();
@@ -172,5 +230,7 @@ void PickEntry(Target<QListWidget> target, const QString& text) {
   ASSERT_TRUE(list->isVisible()) << nameOf(*list) << " is not shown";
   const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
   ASSERT_EQ(found.size(), 1) << text.toStdString();
+  bringWindowForward(*list);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+  runPosted();
 }

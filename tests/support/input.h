@@ -2,8 +2,12 @@
 // What the clerk does with the mouse and the keyboard, sent to the real widgets through QTest so
 // that the forms' own handlers and key filters see each gesture as they would from the desk.
 //
-// A click or a pick on a widget that is not shown fails the test: the clerk cannot click what is
-// not on the screen.
+// A click, a pick or a key on a widget that is not shown fails the test: the clerk cannot click
+// or type into what is not on the screen. Each gesture first brings the widget's window in front
+// (as the window system does for the clerk's press; never past a modal box, never for a dropped-
+// down list), and what it posted (a look-up once the focus moved, a step after a key) runs before
+// it returns, as it would before the clerk's next gesture. Keys go one at a time, each with what
+// the one before posted run first.
 #include <QPoint>
 #include <QString>
 #include <Qt>
@@ -83,8 +87,7 @@ void Paste(Target<QWidget> box);
 
 // Drops the combo box's list down (the box gets the focus first) and clicks the entry with this
 // index, or the first entry with exactly this text; the list must close with the click. The
-// combo's own signals fire as for a pick by the clerk (activated included), and the program's
-// events run after it, as they do once Qt has handled the clerk's click.
+// combo's own signals fire as for a pick by the clerk (activated included).
 void PickEntry(Target<QComboBox> combo, int index);
 void PickEntry(Target<QComboBox> combo, const QString& text);
 

@@ -74,33 +74,32 @@ testing::AssertionResult ShowsItsBeginning(QLineEdit& box) {
 
 namespace {
 
-class ReadingService final : public MessageBoxService {
+class ReadingService final : public MessageBoxService, public QObject {
 public:
-  ReadingService(std::shared_ptr<MessageBoxService> scripted, std::shared_ptr<MessageBoxService> real,
-                 std::shared_ptr<std::vector<DrawnBox>> drawn)
-      : scripted_(std::move(scripted)), real_(std::move(real)), drawn_(std::move(drawn)) {}
+  ReadingService(std::shared_ptr<MessageBoxService> scripted, std::shared_ptr<std::vector<DrawnBox>> drawn)
+      : scripted_(std::move(scripted)), drawn_(std::move(drawn)) {}
 
+  // The script shows Qt's own box; it is read as it comes up, laid out and about to be drawn.
   int show(const QString& prompt, int style, const QString& title) override {
+    qApp->installEventFilter(this);
     const int answer = scripted_->show(prompt, style, title);
-    auto* poll = new QTimer();
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [this, poll] {
-      const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      poll->stop();
-      if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        drawn_->push_back({label->text(), label->textFormat() == Qt::PlainText, DrawsTextAsWritten(*label)});
-      box->done(0);
-      poll->deleteLater();
-    });
-    poll->start();
-    real_->show(prompt, style, title);
+    qApp->removeEventFilter(this);
     return answer;
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+          drawn_->push_back({label->text(), label->textFormat() == Qt::PlainText, DrawsTextAsWritten(*label)});
+      }
+    }
+    return QObject::eventFilter(watched, event);
   }
 
 private:
   std::shared_ptr<MessageBoxService> scripted_;
-  std::shared_ptr<MessageBoxService> real_;
   std::shared_ptr<std::vector<DrawnBox>> drawn_;
 };
 
@@ -108,8 +107,7 @@ private:
 
 RealBoxesBesideTheScript::RealBoxesBesideTheScript() {
   scripted_ = SetMessageBoxService(nullptr);
-  std::shared_ptr<MessageBoxService> real = SetMessageBoxService(nullptr);
-  SetMessageBoxService(std::make_shared<ReadingService>(scripted_, std::move(real), drawn_));
+  SetMessageBoxService(std::make_shared<ReadingService>(scripted_, drawn_));
 }
 
 RealBoxesBesideTheScript::~RealBoxesBesideTheScript() { SetMessageBoxService(scripted_); }

@@ -34,8 +34,8 @@ struct DrawnBox {
   bool asWritten;    // DrawsTextAsWritten(the label)
 };
 
-// Every box is shown by the program's own service (QMessageBox), read while it is up and closed;
-// the answer given back is the script's, which the box goes through first as every box does.
+// Every box the script shows (Qt's own QMessageBox) is read as it comes up: its text, its format
+// and whether it draws the text as written. The script answers it as usual.
 // Installed by the constructor over the test's scripted boxes, and put back by the destructor.
 class RealBoxesBesideTheScript final {
 public:
