@@ -20,6 +20,15 @@
 //
 //   RunAfterFocusChange(this, [this] { LookUp(); });
 //
+// A look-up a key or a pick starts (a box that looks up its text as it changes) runs likewise once
+// Qt's handling of that key or pick is over: Qt puts the text into the box and goes on inside the
+// box after the box's signals, so a form closed under a box shown from a signal would take the
+// combo box away under Qt's feet. It runs as the program's events come round, or before the next
+// key or mouse press goes anywhere, whichever comes first, so that the clerk sees it done before
+// the next key is handled, whatever the window system hands over in one go.
+//
+//   connect(&cmbPatientID, &QComboBox::editTextChanged, this, [this] { RunAfterKey(this, [this] { LookUp(); }); });
+//
 // A handler or a signal may close the form it belongs to just as well, or take the box it came
 // from with it: what goes on after such a call asks Outlives first.
 //
@@ -46,3 +55,19 @@ class QObject;
 // then only once no printed bill's save waits for a reader (RunWhenNoSaveWaits); never when
 // `context` is gone by then.
 void RunAfterFocusChange(QObject* context, std::function<void()> lookUp);
+
+// Runs `lookUp` once Qt's handling of the key or pick under way is over: for a key a box's
+// key-press handler took (WireKeyPress), as that handler returns, the text it put in the box
+// complete (HandleKeyThenLookUp); otherwise as the program's events come round, or before the next
+// key or mouse press reaches any widget, whichever comes first;
+// never while a printed bill's save waits for a reader (then as that save is over,
+// RunWhenNoSaveWaits), and never when `context` is gone by then. A context asks for one look-up at
+// a time: asked again before it ran, it runs once, the last one asked (a look-up reads the box as
+// it is when it runs). A key or press whose widget went with a form closed under the look-up's box
+// goes no further.
+void RunAfterKey(QObject* context, std::function<void()> lookUp);
+
+// For the key filters' wiring (WireKeyPress): runs `handle`, a box's key-press handler, and then
+// the look-ups it asked for (RunAfterKey) once it is over, Qt done with the text it put in the box.
+// False when `owner` (the wiring, with its box) went meanwhile: nothing of it may be touched.
+[[nodiscard]] bool HandleKeyThenLookUp(const QObject* owner, const std::function<void()>& handle);

@@ -422,7 +422,8 @@ private:
     const int typed = code;
     // The list closes on Escape before the key press is seen, as a Windows list did.
     if (combo_ && typed == 27 && popupVisible(combo_)) combo_->hidePopup();
-    if (!Outlives(this, [&] { handler_(code); })) return true;  // the handler closed the form
+    // What the handler put in the box is looked up once it is over (RunAfterKey).
+    if (!HandleKeyThenLookUp(this, [&] { handler_(code); })) return true;  // the form went meanwhile
     if (code == 0) {
       key->accept();
       return true;

@@ -33,8 +33,14 @@ frmAddLabDetails::frmAddLabDetails() : RecordForm(LabFormConfig()) {
 
   // The form follows the description as it is typed, completed or chosen: every box shows the
   // row it names, or no row is current and Modify and Delete refuse. A click on them picks nothing.
-  connect(&cmbPatientID, &QComboBox::editTextChanged, this, [this] { cmbPatientID_Click(); });
-  connect(&cmbPatientID, &QComboBox::activated, this, [this] { cmbPatientID_Click(); });
+  // Once Qt's handling of the key or the pick that changed the text is over: it goes on inside the
+  // box after the signal, and the form may be closed under the box of a look-up that fails.
+  const auto lookUpAfterKey = [this] {
+    if (BusyFlag || fillingList_ || lookingUp_) return;  // the form's own text starts none
+    RunAfterKey(this, [this] { cmbPatientID_Click(); });
+  };
+  connect(&cmbPatientID, &QComboBox::editTextChanged, this, lookUpAfterKey);
+  connect(&cmbPatientID, &QComboBox::activated, this, lookUpAfterKey);
   WireKeyPress(&cmbPatientID, [this](int& k) { cmbPatientID_KeyPress(k); });
   WireKeyPress(&txtPassword, [this](int& k) { k = NumberOnlyKeyPress(&txtPassword, k, false); });
 }

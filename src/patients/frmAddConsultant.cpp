@@ -92,7 +92,9 @@ frmAddConsultant::frmAddConsultant() : RecordForm(ConsultantConfig()) {
   WireKeyPress(&Combo1, [this](int& KeyAscii) { KeyAscii = AutoCompleteKeyPress(&Combo1, KeyAscii, false); });
   WireKeyPress(&txtPassword, [this](int& KeyAscii) { NumberOnlyKeyPress(&txtPassword, KeyAscii, false); });
 
-  connect(&cmbPatientID, &QComboBox::activated, &doctorLookUp_, &BoxLookUp::Run);
+  // A pick is looked up once Qt's handling of it is over: it goes on inside the box after the
+  // signal, and the form may be closed under the box of a look-up that fails.
+  connect(&cmbPatientID, &QComboBox::activated, this, [this] { RunAfterKey(this, [this] { doctorLookUp_.Run(); }); });
 }
 
 frmAddConsultant::~frmAddConsultant() = default;

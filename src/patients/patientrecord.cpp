@@ -130,9 +130,9 @@ PatientRecordForm::PatientRecordForm(PatientFormConfig config)
       setComboText(cmbPatientID, modified->key);
       return;
     }
-    (void)idLookUp_.Run();
+    lookUpAfterKey();
   });
-  connect(&cmbPatientID, &QComboBox::activated, &idLookUp_, &BoxLookUp::Run);
+  connect(&cmbPatientID, &QComboBox::activated, this, [this] { lookUpAfterKey(); });
   cmbPatientID.installEventFilter(this);
   txtEmailId.installEventFilter(this);
   connect(&DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
@@ -186,7 +186,13 @@ void PatientRecordForm::Form_Load() {
 
 void PatientRecordForm::display() {
   const Patient p = ReadPatient(*MainRecordset);
-  setComboText(cmbPatientID, p.id);
+  // An identifier the clerk is typing or completing stays as it is, caret and selection with it.
+  // The one of the row shown names that row: there is nothing to look up.
+  if (cmbPatientID.currentText() != p.id) {
+    showingRow_ = true;
+    setComboText(cmbPatientID, p.id);
+    showingRow_ = false;
+  }
   txtFirstName.setText(p.name);
   setComboText(cmbSex, p.sex);
   txtMobilePhone.setText(p.phone);
@@ -269,6 +275,15 @@ bool PatientRecordForm::cmbPatientID_LookUp() {
   }
   lookingUp_ = false;
   return true;
+}
+
+void PatientRecordForm::lookUpAfterKey() {
+  // Qt changes the box's text inside its own handling of the key or the pick, and goes on inside the
+  // box after the signal: the "Database Error" of a look-up that fails would come up there, and a
+  // form closed under it would take the box away under Qt. The text the form puts in while it fills
+  // the list or shows a row starts none.
+  if (BusyFlag || fillingList_ || lookingUp_ || showingRow_) return;
+  RunAfterKey(this, [this] { (void)idLookUp_.Run(); });
 }
 
 void PatientRecordForm::DTPicker1_Change() {

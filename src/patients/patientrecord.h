@@ -93,6 +93,8 @@ protected:
 private:
   // The look-up of the identifier shown: false when the database failed it.
   bool cmbPatientID_LookUp();
+  // The look-up of the identifier a key or a pick put in, once Qt's handling of it is over.
+  void lookUpAfterKey();
   void DTPicker1_Change();
   void txtEmailId_Click();
   // Refills the identifier list from the look-up recordset, read afresh; the box's text is left
@@ -111,6 +113,7 @@ private:
   PatientFormConfig patient_;
   KeyList* ids_ = nullptr;  // the identifier list the box shows (the box owns it)
   bool lookingUp_ = false;
+  bool showingRow_ = false;  // display() puts the identifier of the row shown in the box
   bool fillingList_ = false;
   // As the identifier is typed, on a pick and on leaving the box; an identifier that still shows
   // the row it was looked up by (or the row shown) is not looked up again.

@@ -543,6 +543,73 @@ TEST_F(StepsDuringTheSave, TheLookUpOfABoxBesideTheBillRunsOnceTheSaveIsOver) {
   }
 }
 
+// Print's question answered Yes without taking the keyboard; every other box goes on to `next`.
+struct QuestionAnsweredYes final : MessageBoxService {
+  explicit QuestionAnsweredYes(std::shared_ptr<MessageBoxService> to) : next(std::move(to)) {}
+  int show(const QString& prompt, int style, const QString& title) override {
+    if (prompt != "Do you wish to Print this Bill") return next->show(prompt, style, title);
+    asked = true;
+    return vbYes;
+  }
+  std::shared_ptr<MessageBoxService> next;
+  bool asked = false;
+};
+
+// The clerk presses Enter on the note and clicks it while the save waits, a patient typed and not
+// confirmed in the bill beside: the look-up the keyboard leaving that box started is still to run,
+// and a key or a click runs it before it goes on, but not on the note: the database takes no read
+// then. Nothing comes up over the note, the bill is stored once, and the patient is chosen once the
+// save is over.
+TEST_F(StepsDuringTheSave, EnterOrAClickOnTheNoteLeavesTheLookUpBesideForAfterTheSave) {
+  const struct {
+    const char* name;
+    std::function<void(QWidget* note)> press;
+  } cases[] = {
+      {"Enter", [](QWidget* up) { QTest::keyClick(up, Qt::Key_Return); }},
+      {"a click", [](QWidget* up) { QTest::mouseClick(up, Qt::LeftButton, {}, up->rect().center()); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetForms();
+    frmBill* bill = outPatientBill();
+    ASSERT_TRUE(bill);
+    auto* beside = ShowForm<frmInBill>();
+    ASSERT_TRUE(beside);
+    activate(beside);
+    TypeKeys(beside->cmbPatientName, "IP2");
+    ASSERT_TRUE(beside->cmbPatientName.hasFocus());
+    ASSERT_EQ(beside->txtPatientID.text(), "");  // typed only: nobody chosen yet
+    // The question is answered where it stands and hands the keyboard back to the box beside (as
+    // the window system does for the window that was active): the look-up of the box is still to
+    // run when the note takes the keyboard from it.
+    const auto answered = std::make_shared<QuestionAnsweredYes>(SetMessageBoxService(nullptr));
+    SetMessageBoxService(answered);
+    beginReading();
+    boxes().expect("Bill Printed and Saved Successfully", "Print Info", vbInformation);
+    bool pressed = false;
+    bool chosenInside = false;
+    whilePrinting([&] { PrintLeavingTheFocus(bill->Picture2); },
+                  [&](qint64 noteUp) {
+                    if (noteUp < 0) return;
+                    if (!pressed && note() && !beside->cmbPatientName.hasFocus()) {
+                      pressed = true;
+                      c.press(note());
+                      chosenInside = !beside->txtPatientID.text().isEmpty();
+                    }
+                    if (noteUp >= 300) endReading();
+                  });
+    SetMessageBoxService(answered->next);
+    EXPECT_TRUE(answered->asked);
+    EXPECT_TRUE(pressed) << "the note never took the keyboard";
+    EXPECT_FALSE(chosenInside) << "the look-up ran inside the wait";
+    EXPECT_EQ(after->overTheNote, QStringList()) << "a box came up while the save waited";
+    after->overTheNote.clear();
+    EXPECT_EQ(boxes().pending(), 0);
+    EXPECT_EQ(scalar("SELECT count(*) FROM OutPatientPrintDetails WHERE BillNo = " + bill->Label2.text()), "1");
+    EXPECT_EQ(beside->txtPatientID.text(), "Meena") << "the look-up was lost";
+  }
+}
+
 // A box comes up over the note all the same (a step that had something to say: the database's own
 // message, through the real message box): the clerk answers it with a key or a click, and the
 // wait then ends as it would have: the save is done once the read is over, or, answered past the

@@ -238,6 +238,33 @@ TEST_F(FormBoxTest, AFormClosedUnderTheMessageOfALookUpItsFocusChangeStartedIsLe
   }
 }
 
+// The file is held by another process while the clerk types an identifier on a patient record: the
+// look-up the key starts cannot read, and its message comes up once Qt has put the key's text in
+// the box. The form closed under it is left alone, also by Qt's handling of the key.
+TEST_F(FormBoxTest, APatientRecordClosedUnderTheMessageOfItsTypedLookUpIsLeftAlone) {
+  const struct {
+    const char* name;
+    std::function<PatientRecordForm*()> open;
+    const char* typed;  // a patient's identifier, before the file is held
+  } forms[] = {
+      {"out-patient", [] { return static_cast<PatientRecordForm*>(shown<frmAddOutPatient>()); }, "OP1"},
+      {"in-patient", [] { return static_cast<PatientRecordForm*>(shown<frmAddInPatient>()); }, "IP1"},
+  };
+  for (const auto& d : forms) {
+    SCOPED_TRACE(d.name);
+    ResetForms();
+    gCon = openDb();
+    PatientRecordForm* form = d.open();
+    ASSERT_NE(form, nullptr);
+    TypeOver(form->cmbPatientID, QString::fromLatin1(d.typed));
+    ASSERT_EQ(form->txtFirstName.text(), d.typed[0] == 'O' ? "Beena" : "Ravi");
+    LockHolder lock(dbPath(), true);
+    ASSERT_TRUE(lock.held());
+    boxes().clearShown();
+    closeUnder(form, kLocked, [form] { TypeKeys(form->cmbPatientID, QStringLiteral("\b2")); });
+  }
+}
+
 // ---- a list or the day picker asked for while in use ----
 
 TEST_F(FormBoxTest, AListOrPickerClosedWhileItsInUseMessageIsUpIsNotBroughtForward) {

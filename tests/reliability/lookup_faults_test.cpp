@@ -189,6 +189,8 @@ void pickFromList(QComboBox* combo, const QString& text) {
   const int row = combo->findText(text, Qt::MatchExactly);
   ASSERT_GE(row, 0);
   clickAt(list->viewport()->mapToGlobal(list->visualRect(list->model()->index(row, combo->modelColumn())).center()));
+  // The program's events come round once Qt has handled the click: what the pick starts runs then.
+  QCoreApplication::processEvents();
 }
 
 }  // namespace

@@ -25,35 +25,15 @@ BillCancellation::BillCancellation(QComboBox& cmbBillNumber, QLineEdit& txtPatie
   // the look-up reads the database, which takes no read until that save is over. A number that
   // still shows the bill found by it is not read again: Cancel compares what the form showed.
   lookUp_ = new BoxLookUp(number_, [this] { return read() && !unread_; }, {}, BoxLookUp::Reads::Database, this);
-  WireKeyPress(combo, [this, combo](int& KeyAscii) {
-    // The completion puts the number into the box inside Qt's own handling of its text, which goes
-    // on after the signal: the look-up of a number typed runs once the completion is over, so that
-    // nothing is left to touch the box should the form be closed under its "Database Error".
-    completing_ = true;
-    KeyAscii = AutoCompleteKeyPress(combo, KeyAscii, false);
-    completing_ = false;
-    if (std::exchange(typedOver_, false)) LookUp();
-  });
-  connect(combo, &QComboBox::editTextChanged, this, &BillCancellation::textChanged);
-  // The activation that ends a pick (from the dropped-down list or the numbers proposed) or a step
-  // to the next entry looks the number up again, and tells of a read that fails.
-  connect(combo, &QComboBox::activated, this, &BillCancellation::LookUp);
-}
-
-void BillCancellation::textChanged(const QString& text) {
-  // A number typed goes into the box inside Qt's own handling of its text, which goes on after this
-  // signal: it is looked up once the key's completion is over, so that nothing is left to touch
-  // the box should the form be closed under its "Database Error".
-  if (completing_) {
-    typedOver_ = true;
-    return;
-  }
-  // An entry made current (a pick, a step) is put in the box inside Qt's handling of the pick too:
-  // it is looked up at once, but a read that fails is told by the activation that ends the pick.
-  const int entry = number_.currentIndex();
-  errorWaits_ = entry >= 0 && number_.itemText(entry) == text;
-  if (!LookUp()) return;  // gone with the form under its box
-  errorWaits_ = false;
+  WireKeyPress(combo, [combo](int& KeyAscii) { KeyAscii = AutoCompleteKeyPress(combo, KeyAscii, false); });
+  // A number typed, completed or picked goes into the box inside Qt's own handling of the key or the
+  // pick, which goes on inside the box after the signal: it is looked up once that is over, so that
+  // nothing is left to touch the box should the form be closed under its "Database Error". A pick
+  // (from the dropped-down list or the numbers proposed) or a step to the next entry changes the
+  // text and then activates the entry: the two come to one look-up.
+  const auto lookUpAfterKey = [this] { RunAfterKey(this, [this] { (void)LookUp(); }); };
+  connect(combo, &QComboBox::editTextChanged, this, lookUpAfterKey);
+  connect(combo, &QComboBox::activated, this, lookUpAfterKey);
 }
 
 bool BillCancellation::LookUp() { return lookUp_->Run(); }
@@ -73,7 +53,6 @@ bool BillCancellation::read() {
     found = steps_.read(text);
   } catch (const DbError&) {
     unread_ = true;
-    if (errorWaits_) return true;
     showingError_ = true;
     if (!ShowDatabaseErrorFor(this)) return false;  // this went with the form: nothing is touched
     showingError_ = false;

@@ -12,10 +12,9 @@
 // left it (BoxLookUp; a list dropped down keeps the focus in the box); leaving it while it shows
 // the number its bill was found by reads nothing again, so that what Cancel compares is what the
 // clerk looked at, whatever another program wrote since. It takes only the numbers listed,
-// completed as they are typed. A text of blanks looks nothing up. No box comes up
-// inside Qt's own handling of a key or a pick: a number typed is looked up once the key's
-// completion is over, and the read of an entry picked that fails is told by the activation that
-// ends the pick.
+// completed as they are typed. A text of blanks looks nothing up. No box comes up inside Qt's own
+// handling of a key or a pick: what a key or a pick puts in the box is looked up once that handling
+// is over, and before the next key or click (RunAfterKey).
 //
 // Every box is shown for this protocol, a part of its form (FormMsgBox): a form closed while one
 // is up ends the click with it, and nothing of the form is touched after it.
@@ -85,7 +84,6 @@ public:
 private:
   // The look-up itself: false when the form went with its "Database Error" box.
   bool read();
-  void textChanged(const QString& text);
   bool billShown() const;
   void refuse();
 
@@ -99,7 +97,4 @@ private:
   std::optional<QString> located_;
   bool unread_ = false;  // the last look-up failed in the database, not for want of the bill
   bool showingError_ = false;  // the "Database Error" of a look-up is up
-  bool completing_ = false;    // a key typed is being completed in the number box
-  bool typedOver_ = false;     // and changed its text
-  bool errorWaits_ = false;    // a read that fails is told by the activation that follows
 };

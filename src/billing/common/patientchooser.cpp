@@ -169,8 +169,12 @@ void PatientChooser::forget() {
 bool PatientChooser::eventFilter(QObject* watched, QEvent* event) {
   // The look-up the focus leaving the box started runs before the next key or click goes on (the
   // click on Add that took the focus, the keys typed in the box it went to): what they do may
-  // depend on the patient chosen, and the program's events need not have run in between.
-  if (lookUpPending_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+  // depend on the patient chosen, and the program's events need not have run in between. Not while
+  // a printed bill's save waits for a reader: a key or a click then is one on the note of that wait
+  // (nothing else takes input), and the database takes no read; the focus change's own call keeps
+  // the look-up for after the save (RunAfterFocusChange).
+  if (lookUpPending_ && !SaveWaitsForReaders() &&
+      (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
     // Gone with its form under the box of a failed look-up, the key or the click goes no further.
     if (!runPendingLookUp()) return true;
   }

@@ -22,6 +22,13 @@ protected:
         " VALUES ('IP10', 'Ravi', 'No', 300), ('IP11', 'Meena', 'No', 300);"));
   }
 
+  // The number put into the box as a key puts it, and the program's events run: its look-up runs
+  // once Qt's handling of the change is over.
+  static void putNumber(frmCancelInBill* f, const QString& number) {
+    f->cmbBillNumber.setEditText(number);
+    QCoreApplication::processEvents();
+  }
+
   static QStringList items(const QComboBox* combo) {
     QStringList out;
     for (int i = 0; i < combo->count(); ++i) out << combo->itemText(i);
@@ -86,7 +93,7 @@ TEST_F(CancelInBillTest, ListsTheValidBillsAndShowsTheOneFound) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    f->cmbBillNumber.setEditText(QString::fromLatin1(c.text));
+    putNumber(f, QString::fromLatin1(c.text));
     EXPECT_EQ(f->txtPatientName.text(), c.patient);
     EXPECT_EQ(f->HasLocatedBill(), c.located);
   }
@@ -124,7 +131,7 @@ TEST_F(CancelInBillTest, CancelWritesOnlyTheStatusOfTheFoundRow) {
   EXPECT_TRUE(f->cmbBillNumber.hasFocus());
 
   // Another bill chosen is the one the next Cancel acts on.
-  f->cmbBillNumber.setEditText("12");
+  putNumber(f, "12");
   expectCancelled();
   Click(f->Picture1);
   after[3].replace("|Available|", "|Deleted|");
@@ -138,10 +145,11 @@ TEST_F(CancelInBillTest, OfTwoBillsWithOneNumberOnlyTheFoundOneIsCancelled) {
   auto* f = open<frmCancelInBill>();
   ASSERT_TRUE(f);
   QStringList after = table();
-  f->cmbBillNumber.setEditText("12");
+  putNumber(f, "12");
   EXPECT_EQ(f->txtPatientName.text(), QString("Arun"));
   expectCancelled();
   Click(f->Picture1);
+  QCoreApplication::processEvents();  // the number put back is looked up as the events come round
   after[3].replace("|Available|", "|Deleted|");
   EXPECT_EQ(table(), after);
   // The number put back now finds the other bill 12, which the next Cancel would act on.
@@ -158,13 +166,13 @@ TEST_F(CancelInBillTest, NothingIsWrittenWithoutAFoundBillOrAYes) {
   expectSelectBill();  // nothing chosen yet
   Click(f->Picture1);
 
-  f->cmbBillNumber.setEditText("2");
+  putNumber(f, "2");
   expectCancelled(vbNo);
   Click(f->Picture1);
   EXPECT_EQ(f->txtPatientName.text(), QString("Meena"));
   EXPECT_TRUE(f->HasLocatedBill());
 
-  f->cmbBillNumber.setEditText("99");  // a miss: Meena stays on screen, but is not located
+  putNumber(f, "99");  // a miss: Meena stays on screen, but is not located
   expectSelectBill();
   Click(f->Picture1);
   EXPECT_EQ(f->txtPatientName.text(), QString("Meena"));
@@ -179,7 +187,7 @@ TEST_F(CancelInBillTest, AFailedWriteSaysWhyAndReportsNothingDone) {
   exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON InPatientPrintDetails"
                       " BEGIN SELECT RAISE(ABORT, 'the bill table is locked'); END;"));
 
-  f->cmbBillNumber.setEditText("2");
+  putNumber(f, "2");
   boxes().expect(QStringLiteral("Do you Wish to Cancel ( Delete ) the Current Bill"), vbYes);
   boxes().allowAny();
   Click(f->Picture1);
@@ -215,11 +223,12 @@ TEST_F(CancelInBillTest, ABillCancelledElsewhereSinceTheSearchIsNotCancelledAgai
   const QString advancesBefore = advances();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    f->cmbBillNumber.setEditText(QString::fromLatin1(c.bill));
+    putNumber(f, QString::fromLatin1(c.bill));
     ASSERT_TRUE(f->HasLocatedBill());
     // The clerk moves on to the bill's date (leaving the number box searches again), and
     // meanwhile another program writes.
     f->DTPicker1.setFocus();
+    QCoreApplication::processEvents();
     other->Execute(QString::fromLatin1(c.sql));
     const QStringList before = table();
     exec(QStringLiteral("CREATE TABLE writes (n); CREATE TRIGGER counted AFTER UPDATE ON InPatientPrintDetails "
@@ -237,7 +246,7 @@ TEST_F(CancelInBillTest, ABillCancelledElsewhereSinceTheSearchIsNotCancelledAgai
     exec(QStringLiteral("DROP TRIGGER counted; DROP TABLE writes"));
   }
   // The bills nobody touched are cancelled as ever.
-  f->cmbBillNumber.setEditText(QStringLiteral("21"));
+  putNumber(f, QStringLiteral("21"));
   expectCancelled();
   Click(f->Picture1);
   EXPECT_EQ(scalar(QStringLiteral("SELECT BillDelete FROM InPatientPrintDetails WHERE BillNo = 21")),
@@ -251,7 +260,7 @@ TEST_F(CancelInBillTest, CancellingTheLastBillLeavesAnEmptyListAndTheFormOpen) {
   auto* f = open<frmCancelInBill>();
   ASSERT_TRUE(f);
   EXPECT_EQ(items(&f->cmbBillNumber), QStringList({"2"}));
-  f->cmbBillNumber.setEditText("2");
+  putNumber(f, "2");
   expectCancelled();
   Click(f->Picture1);
   EXPECT_EQ(f->cmbBillNumber.count(), 0);
@@ -274,7 +283,7 @@ TEST_F(CancelInBillTest, TheDateRefusesFutureDays) {
 TEST_F(CancelInBillTest, ACancelledBillIsReportedUnderTheDayItWasMadeOut) {
   auto* f = open<frmCancelInBill>();
   ASSERT_TRUE(f);
-  f->cmbBillNumber.setEditText("2");  // made out on the 4th, cancelled today
+  putNumber(f, "2");  // made out on the 4th, cancelled today
   expectCancelled();
   Click(f->Picture1);
   f->Unload();

@@ -83,6 +83,7 @@ TEST_F(TestCancelTest, TheListFollowsTheFirstLinesAndEveryLineOfABillIsFound) {
     TypeKeys(f->cmbBillNumber, "5");
     EXPECT_EQ(rowsOf(&f->List), (QStringList{"01|CBC|150", "02|Sugar|5"}));
     f->cmbBillNumber.setEditText("3");
+    QCoreApplication::processEvents();  // the look-up runs once Qt has put the number in
     EXPECT_EQ(rowsOf(&f->List), (QStringList{"01|Early|10", "02|Late|30"}));
     boxes().expect("Do you Wish to Cancel ( Delete ) the Current Bill", "Warning", vbYesNo + vbCritical, vbYes);
     boxes().expect("Record Deleted ! Bill Cancelled ", "", vbInformation);
