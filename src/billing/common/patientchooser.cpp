@@ -167,17 +167,6 @@ void PatientChooser::forget() {
 }
 
 bool PatientChooser::eventFilter(QObject* watched, QEvent* event) {
-  // The look-up the focus leaving the box started runs before the next key or click goes on (the
-  // click on Add that took the focus, the keys typed in the box it went to): what they do may
-  // depend on the patient chosen, and the program's events need not have run in between. Not while
-  // a printed bill's save waits for a reader: a key or a click then is one on the note of that wait
-  // (nothing else takes input), and the database takes no read; the focus change's own call keeps
-  // the look-up for after the save (RunAfterFocusChange).
-  if (lookUpPending_ && !SaveWaitsForReaders() &&
-      (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
-    // Gone with its form under the box of a failed look-up, the key or the click goes no further.
-    if (!runPendingLookUp()) return true;
-  }
   if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && watched != listArea_) {
     // Gone with its form under the box of a failed look-up, the widget pressed goes no further.
     if (!confirmOnClickOutside(static_cast<QWidget*>(watched))) return true;
@@ -211,36 +200,27 @@ bool PatientChooser::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (reason != Qt::PopupFocusReason) focusLeftTo_.clear();  // the user came back to the box
-    lookUpPending_ = false;  // still choosing
     qApp->installEventFilter(this);
   }
   if (watched == combo_ && event->type() == QEvent::FocusOut) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::PopupFocusReason) return QObject::eventFilter(watched, event);
     picking_ = false;
+    qApp->removeEventFilter(this);
     // The patient the box shows is chosen already: nothing to look up. Any other text is looked up
     // once the focus has gone where it goes, never while Qt is handing it on: the form may be
     // closed under the "Database Error" of a look-up that fails, and Qt would go on handing the
     // focus to its widgets. It runs as the program's events come round again, or before the next
-    // key or click if that comes first (a press gives the focus before it is delivered), and only
-    // once no printed bill's save waits for a reader (the note of that wait takes the focus too),
-    // since the database takes no read meanwhile.
-    lookUpPending_ = !HasPatient();
-    if (!lookUpPending_) {
-      qApp->removeEventFilter(this);
-    } else {
-      RunAfterFocusChange(this, [this] {
-        if (lookUpPending_) (void)runPendingLookUp();
+    // key or click if that comes first (a press gives the focus before it is delivered: Add
+    // clicked at once bills the patient typed), and only once no printed bill's save waits for a
+    // reader (the note of that wait takes the focus too), since the database takes no read
+    // meanwhile (RunAfterKey). Back in the box by then, the clerk is still choosing.
+    if (!HasPatient())
+      RunAfterKey(this, [this] {
+        if (combo_ && !combo_->hasFocus() && !HasPatient()) (void)Change();
       });
-    }
   }
   return QObject::eventFilter(watched, event);
-}
-
-bool PatientChooser::runPendingLookUp() {
-  lookUpPending_ = false;
-  if (!combo_ || !combo_->hasFocus()) qApp->removeEventFilter(this);
-  return HasPatient() || Change();
 }
 
 bool PatientChooser::confirmOnClickOutside(QWidget* clicked) {

@@ -51,7 +51,7 @@
 // with it; the look-up then ends with the box, and nothing of the chooser or the form is touched.
 //
 // The focus leaving a box that shows the patient chosen looks nothing up. The look-up of any other
-// text runs once the focus change has been delivered (RunAfterFocusChange), never inside it, and
+// text runs once the focus change has been delivered (RunAfterKey), never inside it, and
 // while a printed bill's save waits for a program reading the database (its note takes the focus)
 // it waits until the save is over: the database takes no read then. Should a key or a click come
 // before the program's events have run again (a press gives the focus before it is delivered), the
@@ -133,8 +133,6 @@ private:
   // While the box has the focus, every mouse press of the program passes here: false when the
   // look-up it ran took the chooser away with its form.
   bool confirmOnClickOutside(QWidget* clicked);
-  // The look-up the focus leaving the box started: false as Change().
-  bool runPendingLookUp();
   void showList(std::unique_ptr<KeyList> list);
 
   QPointer<QComboBox> combo_;
@@ -153,6 +151,4 @@ private:
   bool picking_ = false;
   QPointer<QWidget> listArea_;  // the dropped-down list's entries, where a pick is clicked
   QPointer<QWidget> focusLeftTo_;  // where the focus went when it took the list's place
-  // The focus left the box with an identifier not chosen, and its look-up has not run yet.
-  bool lookUpPending_ = false;
 };
