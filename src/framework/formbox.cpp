@@ -1,6 +1,7 @@
 #include "framework/formbox.h"
 
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/ado.h"
+#include "platform/system.h"
 
 bool Outlives(const QObject* object, const std::function<void()>& call) {
   const QPointer<const QObject> watched(object);
@@ -138,6 +140,16 @@ private:
 };
 
 }  // namespace
+
+void OnDateChange(QDateEdit& picker, std::function<void()> change) {
+  QDateEdit* watched = &picker;
+  QObject::connect(watched, &QDateEdit::dateChanged, watched, [watched, change = std::move(change)] {
+    if (watched->date() > Today())
+      RunAfterKey(watched, change);
+    else
+      change();
+  });
+}
 
 void RunAfterKey(QObject* context, std::function<void()> lookUp) {
   KeyLookUps::instance().add(context, std::move(lookUp));

@@ -39,6 +39,7 @@
 
 #include "platform/msgbox.h"
 
+class QDateEdit;
 class QObject;
 
 // Runs `call` (a handler, a signal, a box: whatever may run the program's events or close a form)
@@ -66,6 +67,13 @@ void RunAfterFocusChange(QObject* context, std::function<void()> lookUp);
 // it is when it runs). A key or press whose widget went with a form closed under the look-up's box
 // goes no further.
 void RunAfterKey(QObject* context, std::function<void()> lookUp);
+
+// Runs `change` as the date of `picker` changes: at once for a date up to today, and for a date
+// after today, which the forms refuse with a box, once Qt's handling of the key, the calendar's pick
+// or the setDate that changed it is over (RunAfterKey, with the picker as its context). Qt goes on
+// inside the picker after its signal: a form closed under the refusal would take the picker away
+// under Qt's feet. `change` asks for itself whether the date is still after today.
+void OnDateChange(QDateEdit& picker, std::function<void()> change);
 
 // For the key filters' wiring (WireKeyPress): runs `handle`, a box's key-press handler, and then
 // the look-ups it asked for (RunAfterKey) once it is over, Qt done with the text it put in the box.

@@ -121,7 +121,7 @@ frmAddDoctorDetail::frmAddDoctorDetail() : RecordForm(DoctorFormConfig()) {
 
   DTPicker1.setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   DTPicker1.setCalendarPopup(true);
-  connect(&DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
+  OnDateChange(DTPicker1, [this] { DTPicker1_Change(); });
   for (QTimeEdit* t : {&DTPicker2, &DTPicker3}) t->setDisplayFormat(kTimeFormat);
 
   // The help icons sit right of the boxes they stand beside: the doctor name's and the sex's.

@@ -96,7 +96,7 @@ frmAddEmployeeDetail::frmAddEmployeeDetail() : RecordForm(EmployeeFormConfig()) 
 
   DTPicker1.setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   DTPicker1.setCalendarPopup(true);
-  connect(&DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
+  OnDateChange(DTPicker1, [this] { (void)DTPicker1_Change(); });
 
   WireKeyPress(&txtEmployeeID, [this](int& k) { k = NumberOnlyKeyPress(&txtEmployeeID, k, false); });
   WireKeyPress(&txtFirstName, [this](int& k) { k = NameOnlyKeyPress(&txtFirstName, k); });

@@ -77,7 +77,7 @@ frmDischarge::frmDischarge() : MenuForm({.caption = QStringLiteral("         Set
                [this](int& KeyAscii) { KeyAscii = AutoCompleteKeyPress(&cmbPatientName, KeyAscii, false); });
   connect(&cmbPatientName, &QComboBox::editTextChanged, this, [this] { cmbPatientName_Click(); });
   connect(&cmbPatientName, &QComboBox::activated, this, [this] { cmbPatientName_Click(); });
-  connect(&DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
+  OnDateChange(DTPicker1, [this] { DTPicker1_Change(); });
   connect(&Picture1, &ImageButton::Click, this, [this] { Picture1_Click(); });
   connect(&Picture2, &ImageButton::Click, this, [this] { Picture2_Click(); });
   // Closing on a click only, never because the keyboard passed over the movie.

@@ -135,7 +135,7 @@ PatientRecordForm::PatientRecordForm(PatientFormConfig config)
   connect(&cmbPatientID, &QComboBox::activated, this, [this] { lookUpAfterKey(); });
   cmbPatientID.installEventFilter(this);
   txtEmailId.installEventFilter(this);
-  connect(&DTPicker1, &QDateEdit::dateChanged, this, [this] { DTPicker1_Change(); });
+  OnDateChange(DTPicker1, [this] { DTPicker1_Change(); });
 }
 
 PatientRecordForm::~PatientRecordForm() {

@@ -58,7 +58,7 @@ protected:
   }
 
   // The user picks a birth date (the picker's change runs).
-  void pick(const QDate& date) { form->DTPicker1.setDate(date); }
+  void pick(const QDate& date) { PickDate(form->DTPicker1, date); }
 
   // Every input filled as a complete employee, born 25 November 1980.
   void fillAll(const QString& id = QStringLiteral("101")) { FillEmployee(*form, id); }

@@ -152,7 +152,7 @@ TEST_P(RecordFormTest, BirthDateAfterTodayIsRefusedAndSetBackToToday) {
   form->DTPicker1.setDate(QDate(2026, 12, 10));
   EXPECT_TRUE(boxes().shown().empty());
   boxes().expect("Sorry ! Sir,you have not born yet. ", "", vbOKOnly);
-  form->DTPicker1.setDate(QDate(2026, 12, 11));
+  PickDate(form->DTPicker1, QDate(2026, 12, 11));
   EXPECT_EQ(form->DTPicker1.date(), QDate(2026, 12, 10));
 }
 

@@ -147,7 +147,7 @@ TEST_F(FormBoxTest, AFormClosedWhileItsDateRefusalIsUpLeavesItsPickerAlone) {
     ASSERT_FALSE(picker.isNull());
     SCOPED_TRACE(picker->parentWidget()->metaObject()->className());
     auto* form = qobject_cast<VbForm*>(picker->parentWidget());
-    expectClosedUnder(form, box, [&picker] { picker->setDate(Today().addDays(3)); });
+    expectClosedUnder(form, box, [&picker] { PickDayAfterTodayUnderClosingBox(picker.data()); });
     EXPECT_TRUE(picker.isNull()) << "the picker went with its form";
   }
 }

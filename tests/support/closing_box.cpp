@@ -1,12 +1,16 @@
 #include "support/closing_box.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDateEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include "framework/vbform.h"
+#include "platform/system.h"
 #include "support/first_box.h"
 #include "support/input.h"
 
@@ -66,6 +70,14 @@ private:
 };
 
 }  // namespace
+
+void PickDayAfterTodayUnderClosingBox(QDateEdit* picker) {
+  const QPointer<QDateEdit> alive = picker;
+  ASSERT_NE(picker, nullptr);
+  picker->setDate(Today().addDays(3));
+  ASSERT_FALSE(alive.isNull()) << "the refusal came up inside Qt's handling of the change, and the form went under it";
+  QCoreApplication::sendPostedEvents();
+}
 
 void FormClosingBox::arm(VbForm* form, const QString& at) { arm(form, nullptr, at); }
 

@@ -18,7 +18,14 @@
 
 #include "platform/msgbox.h"
 
+class QDateEdit;
 class VbForm;
+
+// Sets a day after today in `picker`, as the calendar's pick does, with a FormClosingBox armed for
+// its form: Qt's handling of the change must be over before the refusal comes up (the picker is
+// still there when setDate returns, whatever the box does to its form), and the refusal then comes
+// as the program's events run.
+void PickDayAfterTodayUnderClosingBox(QDateEdit* picker);
 
 class FormClosingBox {
 public:

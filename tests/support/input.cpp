@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -222,6 +223,15 @@ void PickEntry(Target<QComboBox> target, const QString& text) {
   const int index = combo->findText(text, Qt::MatchExactly);
   ASSERT_GE(index, 0) << nameOf(*combo) << " lists no " << text.toStdString();
   PickEntry(*combo, index);
+}
+
+void PickDate(Target<QDateEdit> target, const QDate& date) {
+  auto* picker = target.get();
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(picker->isVisible()) << nameOf(*picker) << " is not shown";
+  bringWindowForward(*picker);
+  picker->setDate(date);
+  runPosted();
 }
 
 void PickEntry(Target<QListWidget> target, const QString& text) {

@@ -14,6 +14,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QDate;
+class QDateEdit;
 class QListWidget;
 class QRadioButton;
 class QWidget;
@@ -90,6 +92,10 @@ void Paste(Target<QWidget> box);
 // combo's own signals fire as for a pick by the clerk (activated included).
 void PickEntry(Target<QComboBox> combo, int index);
 void PickEntry(Target<QComboBox> combo, const QString& text);
+
+// A date picked from the picker's calendar: the date goes in as the pick puts it, and what the
+// change posted (a refusal of a day after today) runs before it returns.
+void PickDate(Target<QDateEdit> picker, const QDate& date);
 
 // Clicks the one entry of the list that shows exactly this text, at its centre; with a list that
 // takes several entries, the click adds the entry to the selection or takes it out.

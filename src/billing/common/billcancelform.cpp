@@ -159,7 +159,7 @@ std::vector<MenuPicture> BillCancelForm::MenuPictures() {
 void BillCancelForm::LoadMenuForm() {
   connect(&Picture1, &ImageButton::Click, this, &BillCancelForm::Picture1_Click);
   connect(&Picture2, &ImageButton::Click, this, &BillCancelForm::Picture2_Click);
-  connect(&DTPicker1, &QDateEdit::dateChanged, this, &BillCancelForm::DTPicker1_Change);
+  OnDateChange(DTPicker1, [this] { DTPicker1_Change(); });
 
   RunDatabaseStep(*this, [this] { fillBillNumbers(); });
 }

@@ -96,7 +96,7 @@ bool BillReportForm::noteAtLoad(const std::function<RowsAtLoad()>& note) {
 
 void BillReportForm::guardPicker(QDateEdit& picker, const QString& secondLine) {
   QDateEdit* guarded = &picker;
-  connect(guarded, &QDateEdit::dateChanged, this, [guarded, secondLine] {
+  OnDateChange(picker, [guarded, secondLine] {
     if (guarded->date() <= Today()) return;
     // Today is put back unless the form went while the refusal was up.
     if (FormMsgBox(guarded, QStringLiteral("Please Select date Less than Equal To Current System Date\r\n") + secondLine,

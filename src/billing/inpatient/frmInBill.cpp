@@ -6,6 +6,7 @@
 #include "data/doctors.h"
 #include "data/patients.h"
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/keyfilters.h"
 #include "framework/twips.h"
 #include "globals.h"
@@ -93,7 +94,7 @@ void frmInBill::build(Variant variant) {
   connect(chooser_.get(), &PatientChooser::PatientConfirmed, this, [this] { cmbDrName.setFocus(); });
   QComboBox* doctors = &cmbDrName;
   WireKeyPress(doctors, [doctors](int& KeyAscii) { KeyAscii = AutoCompleteKeyPress(doctors, KeyAscii, false); });
-  connect(&DTPicker1, &QDateEdit::dateChanged, this, &frmInBill::DTPicker1_Change);
+  OnDateChange(DTPicker1, [this] { DTPicker1_Change(); });
   connect(&Picture1, &ImageButton::Click, this, &frmInBill::Picture1_Click);
   connect(&Picture2, &ImageButton::Click, this, &frmInBill::Picture2_Click);
   connect(&Picture3, &ImageButton::Click, this, &frmInBill::Picture3_Click);

@@ -64,7 +64,7 @@ TestBillForm::TestBillForm(TestBillKind kind)
   });
   connect(&cmbDescription, &QComboBox::editTextChanged, &descriptionLookUp_, &BoxLookUp::Run);
   connect(&cmbDescription, &QComboBox::activated, &descriptionLookUp_, &BoxLookUp::Run);
-  connect(&DTPicker1, &QDateEdit::dateChanged, this, &TestBillForm::DTPicker1_Change);
+  OnDateChange(DTPicker1, [this] { DTPicker1_Change(); });
   connect(&Picture1, &ImageButton::Click, this, &TestBillForm::Picture1_Click);
   connect(&Picture2, &ImageButton::Click, this, &TestBillForm::Picture2_Click);
   connect(&Picture3, &ImageButton::Click, this, &TestBillForm::Picture3_Click);

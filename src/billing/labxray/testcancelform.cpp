@@ -4,6 +4,7 @@
 #include "billing/labxray/testbillstore.h"
 #include "data/bills.h"
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/twips.h"
 #include "globals.h"
 #include "platform/system.h"
@@ -56,7 +57,7 @@ TestCancelForm::TestCancelForm(TestBillKind kind)
   MoveTwips(&Picture1, 4200, 8280, kBillButtonWidth, kBillButtonHeight);
   MoveTwips(&Picture2, 6240, 8280, kBillButtonWidth, kBillButtonHeight);
 
-  connect(&DTPicker1, &QDateEdit::dateChanged, this, &TestCancelForm::DTPicker1_Change);
+  OnDateChange(DTPicker1, [this] { DTPicker1_Change(); });
   connect(&Picture1, &ImageButton::Click, this, &TestCancelForm::Picture1_Click);
   connect(&Picture2, &ImageButton::Click, this, &TestCancelForm::Picture2_Click);
 }

@@ -6,6 +6,7 @@
 #include "data/doctors.h"
 #include "data/patients.h"
 #include "framework/databaseerror.h"
+#include "framework/formbox.h"
 #include "framework/keyfilters.h"
 #include "framework/twips.h"
 #include "globals.h"
@@ -123,7 +124,7 @@ void frmBill::LoadMenuForm() {
   connect(&Picture2, &ImageButton::Click, this, &frmBill::Picture2_Click);
   connect(&Picture3, &ImageButton::Click, this, &frmBill::Picture3_Click);
   connect(&Picture4, &ImageButton::Click, this, &frmBill::Picture4_Click);
-  connect(&DTPicker1, &QDateEdit::dateChanged, this, &frmBill::DTPicker1_Change);
+  OnDateChange(DTPicker1, [this] { DTPicker1_Change(); });
   for (int i = 0; i < 7; ++i) {
     QLineEdit* box = &Text1[std::size_t(i)];
     WireKeyPress(box, [box](int& KeyAscii) { NumberOnlyKeyPress(box, KeyAscii, true); });

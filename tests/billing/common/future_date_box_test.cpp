@@ -78,7 +78,7 @@ TEST_F(FutureDateBoxTest, AFormClosedWhileItsFutureDateBoxIsUpIsLeftAlone) {
     ASSERT_NE(form, nullptr);
     const QPointer<QDateEdit> picker(d.picker(form));
     closing_.arm(form);
-    picker->setDate(Today().addDays(3));
+    PickDayAfterTodayUnderClosingBox(picker.data());
     closing_.disarm();
     EXPECT_EQ(closing_.shown, QStringList{kFutureDate});
     EXPECT_TRUE(closing_.closedInside);
@@ -108,7 +108,7 @@ TEST_F(ReportFutureDateBoxTest, AReportFormClosedWhileItsFutureDateBoxIsUpIsLeft
       if (!picker) continue;
       SCOPED_TRACE(std::string(r.name) + ": " + name);
       closing_.arm(form);
-      picker->setDate(Today().addDays(3));
+      PickDayAfterTodayUnderClosingBox(picker.data());
       closing_.disarm();
       ASSERT_EQ(closing_.shown.size(), 1) << closing_.shown.join(" | ").toStdString();
       EXPECT_TRUE(closing_.shown[0].startsWith(

@@ -274,7 +274,7 @@ TEST_F(CancelInBillTest, TheDateRefusesFutureDays) {
   ASSERT_TRUE(f);
   boxes().expect(QStringLiteral("Please Select date Less than Equal To Current Date\r\nYou cannt Bill for Future Date"),
                  QStringLiteral("Warning"), vbCritical);
-  f->DTPicker1.setDate(QDate(2026, 12, 11));
+  PickDate(f->DTPicker1, QDate(2026, 12, 11));
   EXPECT_EQ(f->DTPicker1.date(), QDate(2026, 12, 10));
   f->DTPicker1.setDate(QDate(2026, 12, 10));  // today is accepted
   EXPECT_EQ(boxes().pending(), 0);

@@ -57,7 +57,7 @@ TEST_F(CancelInReportTest, ListsTheCancelledBillsOfTheDayTheyWereMadeOut) {
 
   boxes().expect(QStringLiteral("Please Select date Less than Equal To Current System Date\r\nYou cannt Select for Future Date"),
                  QStringLiteral("Warning"), vbCritical);
-  f->DTPicker1.setDate(QDate(2026, 12, 11));
+  PickDate(f->DTPicker1, QDate(2026, 12, 11));
   EXPECT_EQ(f->DTPicker1.date(), QDate(2026, 12, 10));
   EXPECT_EQ(boxes().pending(), 0);
 }

@@ -125,7 +125,7 @@ TEST_F(InCollectionTest, PickersRefuseFutureDays) {
       if (!picker) continue;
       boxes().expect("Please Select date Less than Equal To Current System Date\r\n" + c.secondLine,
                      QStringLiteral("Warning"), vbCritical);
-      picker->setDate(d(11));
+      PickDate(picker, d(11));
       EXPECT_EQ(picker->date(), d(10));
       picker->setDate(d(10));
     }

@@ -168,7 +168,7 @@ TEST_F(InBillAddTest, LoadShowsTheNextNumberAndRefusesFutureDates) {
   EXPECT_EQ(f->DTPicker1.date(), defaultToday().addDays(-3));
   boxes().expect("Please Select date Less than Equal To Current Date\r\nYou cannt Bill for Future Date", "Warning",
                  vbCritical);
-  f->DTPicker1.setDate(defaultToday().addDays(1));
+  PickDate(f->DTPicker1, defaultToday().addDays(1));
   EXPECT_EQ(f->DTPicker1.date(), defaultToday());
 }
 

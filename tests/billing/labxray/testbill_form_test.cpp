@@ -384,7 +384,7 @@ TEST_F(TestBillFormTest, FutureBillDateIsSetBackToToday) {
   auto* f = open<frmLabBillReport>();
   boxes().expect("Please Select date Less than Equal To Current Date\r\nYou cannt Bill for Future Date", "Warning",
                  vbCritical);
-  f->DTPicker1.setDate(Today().addDays(1));
+  PickDate(f->DTPicker1, Today().addDays(1));
   EXPECT_EQ(f->DTPicker1.date(), Today());
 }
 

@@ -75,7 +75,7 @@ TEST_F(TestReportsTest, LinesThatDifferMakeTwoRowsAndFromAfterToIsRefused) {
 
   boxes().expect("Please Select date Less than Equal To Current System Date\r\nYou cannt select for Future Date",
                  "Warning", vbCritical);
-  f->DTPicker2.setDate({2007, 3, 21});
+  PickDate(f->DTPicker2, QDate(2007, 3, 21));
   EXPECT_EQ(f->DTPicker2.date(), QDate(2007, 3, 20));
 }
 

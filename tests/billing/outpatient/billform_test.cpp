@@ -162,7 +162,7 @@ TEST_F(BillFormTest, AFutureBillDateIsRefusedAndTodayPutBack) {
   EXPECT_EQ(form->DTPicker1.date(), defaultToday().addDays(-3));
   boxes().expect("Please Select date Less than Equal To Current Date\r\nYou cannt Bill for Future Date", "Warning",
                  vbCritical);
-  form->DTPicker1.setDate(defaultToday().addDays(1));
+  PickDate(form->DTPicker1, defaultToday().addDays(1));
   EXPECT_EQ(form->DTPicker1.date(), defaultToday());
 }
 

@@ -208,7 +208,7 @@ TEST_F(CancelBillTest, EmptyTableAndFutureDate) {
   refused(f);
   boxes().expect("Please Select date Less than Equal To Current Date\r\nYou cannt Bill for Future Date", "Warning",
                  vbCritical);
-  f->DTPicker1.setDate(QDate(2026, 12, 11));
+  PickDate(f->DTPicker1, QDate(2026, 12, 11));
   EXPECT_EQ(f->DTPicker1.date(), QDate(2026, 12, 10));
 }
 

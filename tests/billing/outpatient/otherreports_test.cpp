@@ -145,7 +145,7 @@ TEST_F(OtherReportsTest, EveryReportPickerRefusesDaysAfterToday) {
     ASSERT_TRUE(picker);
     picker->setDate(QDate(2026, 12, 10));  // today passes
     boxes().expect(first + c.secondLine, "Warning", vbCritical);
-    picker->setDate(QDate(2026, 12, 11));
+    PickDate(picker, QDate(2026, 12, 11));
     EXPECT_EQ(picker->date(), QDate(2026, 12, 10));
     EXPECT_EQ(boxes().pending(), 0);
   }
