@@ -282,7 +282,6 @@ void frmAddConsultant::WriteColumns() {
   WriteFee(*MainRecordset, {DTPicker1.date(), cmbPatientID.currentText(), txtPassword.text(), Combo1.currentText()});
 }
 
-void frmAddConsultant::RecordSaved(bool modified) {
-  (void)modified;
+void frmAddConsultant::RecordSaved(bool /*modified*/) {
   doctorLookUp_.Shown();
 }

@@ -42,7 +42,6 @@ private:
   BoxLookUp doctorLookUp_{cmbPatientID, [this] { return cmbPatientID_LookUp(); },
                           [this] { return QStringList{cmbPatientID.currentText(), Combo1.currentText()}; }};
 
-public:
 protected:
   void Form_Load() override;
 
